@@ -1,0 +1,72 @@
+#include "engine/core/log.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+#include "engine/core/timing.h"
+#include "platform/hge.h"
+
+namespace {
+
+constexpr int kTextMax = 256;  // 255 characters and the terminator
+
+int g_clock_ms = 0;
+char g_clock_text[32] = "";
+
+HGE* Sink() {
+  static HGE* hge = hgeCreate(HGE_VERSION);
+  return hge;
+}
+
+void Write(const char* line) { Sink()->System_Log(line); }
+
+}  // namespace
+
+void LOG_Module(int level, const char* tag, const char* func, const char* format, ...) {
+  char text[kTextMax];
+  va_list args;
+  va_start(args, format);
+  vsnprintf(text, sizeof text, format, args);
+  va_end(args);
+  const char* mark = level == LOG_ERROR ? "[ ERROR :( ]" : level == LOG_WARNING ? "[ WARNING :| ]" : "[ :) ]";
+  LOG_FormatClock();
+  char line[kTextMax];
+  snprintf(line, sizeof line, "{%s} %s %s.%s: %s", g_clock_text, mark, tag, func, text);
+  Write(line);
+}
+
+void LOG_Text(const char* format, ...) {
+  char text[kTextMax];
+  va_list args;
+  va_start(args, format);
+  vsnprintf(text, sizeof text, format, args);
+  va_end(args);
+  LOG_FormatClock();
+  char line[kTextMax];
+  snprintf(line, sizeof line, "{%s} %s", g_clock_text, text);
+  Write(line);
+}
+
+void LOG_Raw(const char* format, ...) {
+  char text[kTextMax];
+  va_list args;
+  va_start(args, format);
+  vsnprintf(text, sizeof text, format, args);
+  va_end(args);
+  Write(text);
+}
+
+void LOG_ResetClock() {
+  g_clock_ms = 0;
+  g_clock_text[0] = '\0';
+}
+
+void LOG_UpdateClock() { g_clock_ms += TIME_GetDelta(); }
+
+void LOG_FormatClock() {
+  const int t = g_clock_ms;
+  snprintf(g_clock_text, sizeof g_clock_text, "%02d:%02d:%02d:%03d", t / 3600000, (t % 3600000) / 60000,
+           (t % 60000) / 1000, t % 1000);
+}
+
+const char* LOG_ClockText() { return g_clock_text; }
