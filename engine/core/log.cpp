@@ -31,7 +31,8 @@ void LOG_Module(int level, const char* tag, const char* func, const char* format
   const char* mark = level == LOG_ERROR ? "[ ERROR :( ]" : level == LOG_WARNING ? "[ WARNING :| ]" : "[ :) ]";
   LOG_FormatClock();
   char line[kTextMax];
-  snprintf(line, sizeof line, "{%s} %s %s.%s: %s", g_clock_text, mark, tag, func, text);
+  // Longer lines are cut at the buffer, by design.
+  if (snprintf(line, sizeof line, "{%s} %s %s.%s: %s", g_clock_text, mark, tag, func, text) < 0) return;
   Write(line);
 }
 
@@ -43,7 +44,7 @@ void LOG_Text(const char* format, ...) {
   va_end(args);
   LOG_FormatClock();
   char line[kTextMax];
-  snprintf(line, sizeof line, "{%s} %s", g_clock_text, text);
+  if (snprintf(line, sizeof line, "{%s} %s", g_clock_text, text) < 0) return;
   Write(line);
 }
 

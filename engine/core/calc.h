@@ -1,0 +1,12 @@
+// Geometry and number tests shared by the engine and the game. Pure functions; the circle
+// test logs a warning and answers false for coordinates outside 0 to 1999.
+#pragma once
+
+// Edges included on all four sides: a zero-size rectangle contains its corner.
+bool CAL_IsPointInRect(int x, int y, int left, int top, int width, int height);
+// Strictly inside: a point on the circle is outside.
+bool CAL_IsPointInCircle(int x, int y, int cx, int cy, int r);
+// Rounds half down: 2.5 gives 2, -2.5 gives -3.
+int CAL_Round(double x);
+// Within 0.0001: the test for the not-given value -1000.0.
+bool CAL_IsEqual(float a, float b);
