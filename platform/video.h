@@ -1,7 +1,8 @@
-// The seam between the system loop (system.cpp) and the drawing backends (graphics.cpp):
-// the loop opens and closes the window through these calls and forwards window events;
-// the backend owns the window, the GL context, the off-screen 800 x 600 scene target and
-// the letterbox. With the null backend no window exists and every call here still works.
+// The seam between the system loop (system.cpp) and the drawing layer (video.cpp, with its
+// backends in gl_backend.cpp and null_gfx.cpp): the loop opens and closes the window through
+// these calls and forwards window events; the backend owns the window, the GL context, the
+// off-screen 800 x 600 scene target and the letterbox. With the null backend no window
+// exists and every call here still works.
 #pragma once
 
 #include <string>

@@ -1,0 +1,356 @@
+#include "platform/gl_backend.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include <vector>
+
+#include "platform/batcher.h"
+
+namespace platform {
+
+namespace {
+
+const char* const kVertexShader = R"(#version 330 core
+layout(location = 0) in vec2 a_pos;
+layout(location = 1) in vec2 a_uv;
+layout(location = 2) in vec4 a_col;  // the bytes of an ARGB word: blue, green, red, alpha
+uniform vec3 u_row0;
+uniform vec3 u_row1;
+uniform vec2 u_scene;
+out vec2 v_uv;
+out vec4 v_col;
+void main() {
+  vec3 p = vec3(a_pos, 1.0);
+  vec2 q = vec2(dot(u_row0, p), dot(u_row1, p));
+  gl_Position = vec4(q.x / u_scene.x * 2.0 - 1.0, 1.0 - q.y / u_scene.y * 2.0, 0.0, 1.0);
+  v_uv = a_uv;
+  v_col = a_col.bgra;
+}
+)";
+
+const char* const kFragmentShader = R"(#version 330 core
+uniform sampler2D u_tex;
+uniform bool u_color_add;
+in vec2 v_uv;
+in vec4 v_col;
+out vec4 o_col;
+void main() {
+  vec4 t = texture(u_tex, v_uv);
+  o_col = u_color_add ? vec4(min(t.rgb + v_col.rgb, 1.0), t.a * v_col.a) : t * v_col;
+}
+)";
+
+bool CompileShader(GLenum type, const char* source, GLuint* out, std::string* error) {
+  GLuint shader = glCreateShader(type);
+  glShaderSource(shader, 1, &source, nullptr);
+  glCompileShader(shader);
+  GLint ok = 0;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+  if (!ok) {
+    char log[512] = {};
+    glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+    *error = std::string("shader compile failed: ") + log;
+    glDeleteShader(shader);
+    return false;
+  }
+  *out = shader;
+  return true;
+}
+
+GLuint MakeTarget(int w, int h, GLuint* texture) {
+  glGenTextures(1, texture);
+  glBindTexture(GL_TEXTURE_2D, *texture);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  GLuint fbo = 0;
+  glGenFramebuffers(1, &fbo);
+  glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, *texture, 0);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  return fbo;
+}
+
+class GlBackend : public GfxBackend {
+ public:
+  GlBackend(int width, int height) : width_(width), height_(height) {}
+  ~GlBackend() override;
+
+  bool Open(const VideoConfig& config, std::string* error);
+
+  uintptr_t CreateTexture(int width, int height, const uint8_t* rgba) override;
+  void FreeTexture(uintptr_t id) override {
+    GLuint tex = static_cast<GLuint>(id);
+    if (bound_tex_ == tex) bound_tex_ = 0;
+    glDeleteTextures(1, &tex);
+  }
+
+  void BeginScene() override {
+    glBindFramebuffer(GL_FRAMEBUFFER, scene_fbo_);
+    glViewport(0, 0, width_, height_);
+  }
+  void EndScene() override { Present(true); }
+  void Clear(DWORD color) override {
+    glClearColor(GETR(color) / 255.0f, GETG(color) / 255.0f, GETB(color) / 255.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+  void SetClipping(const ClipRect& clip) override {
+    clip_ = clip;
+    ApplyClipping();
+  }
+  // The transform is applied per batch by the vertex shader.
+  void SetTransform(const TransformParams&) override {}
+  void Draw(const Batch& batch) override;
+  bool ReadFrame(std::vector<uint8_t>* rgba) override;
+
+  bool SetWindowed(bool windowed) override;
+  void SetTitle(const char* title) override { SDL_SetWindowTitle(window_, title); }
+  void SetMouseHidden(bool hidden) override { SDL_ShowCursor(hidden ? SDL_DISABLE : SDL_ENABLE); }
+  void HandleEvent(const SDL_Event& event) override {
+    if (event.type == SDL_WINDOWEVENT && event.window.windowID == SDL_GetWindowID(window_) &&
+        event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+      Present(false);
+    }
+  }
+  bool WindowToScene(float wx, float wy, float* sx, float* sy) override {
+    int ww = 0, wh = 0, dw = 0, dh = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    SDL_GL_GetDrawableSize(window_, &dw, &dh);
+    return MapWindowToScene(width_, height_, ww, wh, dw, dh, wx, wy, sx, sy);
+  }
+
+ private:
+  void ApplyClipping() {
+    if (!clip_.on) {
+      glDisable(GL_SCISSOR_TEST);
+      return;
+    }
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(clip_.x, height_ - (clip_.y + clip_.h), clip_.w, clip_.h);
+  }
+  // Shows the last complete frame; with copy, the scene just finished becomes that frame.
+  void Present(bool copy);
+
+  int width_, height_;
+  SDL_Window* window_ = nullptr;
+  SDL_GLContext context_ = nullptr;
+  bool video_init_ = false;
+  GLuint program_ = 0, vao_ = 0, vbo_ = 0, ibo_ = 0, white_ = 0;
+  GLuint scene_tex_ = 0, scene_fbo_ = 0, last_tex_ = 0, last_fbo_ = 0;
+  GLint u_row0_ = -1, u_row1_ = -1, u_color_add_ = -1;
+  GLuint bound_tex_ = 0;
+  int bound_blend_ = -1;
+  Affine bound_matrix_;
+  ClipRect clip_;
+};
+
+GlBackend::~GlBackend() {
+  if (context_) {
+    const GLuint textures[] = {white_, scene_tex_, last_tex_};
+    glDeleteTextures(3, textures);
+    const GLuint fbos[] = {scene_fbo_, last_fbo_};
+    glDeleteFramebuffers(2, fbos);
+    const GLuint buffers[] = {vbo_, ibo_};
+    glDeleteBuffers(2, buffers);
+    glDeleteVertexArrays(1, &vao_);
+    glDeleteProgram(program_);
+    SDL_GL_DeleteContext(context_);
+  }
+  if (window_) SDL_DestroyWindow(window_);
+  if (video_init_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool GlBackend::Open(const VideoConfig& config, std::string* error) {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    *error = std::string("SDL video: ") + SDL_GetError();
+    return false;
+  }
+  video_init_ = true;
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  // An opaque window: the scene's alpha never reaches a compositor.
+  SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 0);
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (!config.windowed) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_ = SDL_CreateWindow(config.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_,
+                             height_, flags);
+  if (!window_) {
+    *error = std::string("window: ") + SDL_GetError();
+    return false;
+  }
+  context_ = SDL_GL_CreateContext(window_);
+  if (!context_) {
+    *error = std::string("OpenGL 3.3 context: ") + SDL_GetError();
+    return false;
+  }
+  SDL_GL_SetSwapInterval(config.vsync ? 1 : 0);
+  if (config.hide_mouse) SetMouseHidden(true);
+
+  GLuint vs = 0, fs = 0;
+  if (!CompileShader(GL_VERTEX_SHADER, kVertexShader, &vs, error)) return false;
+  if (!CompileShader(GL_FRAGMENT_SHADER, kFragmentShader, &fs, error)) {
+    glDeleteShader(vs);
+    return false;
+  }
+  program_ = glCreateProgram();
+  glAttachShader(program_, vs);
+  glAttachShader(program_, fs);
+  glLinkProgram(program_);
+  glDeleteShader(vs);
+  glDeleteShader(fs);
+  GLint linked = 0;
+  glGetProgramiv(program_, GL_LINK_STATUS, &linked);
+  if (!linked) {
+    *error = "shader link failed";
+    return false;
+  }
+  glUseProgram(program_);
+  u_row0_ = glGetUniformLocation(program_, "u_row0");
+  u_row1_ = glGetUniformLocation(program_, "u_row1");
+  u_color_add_ = glGetUniformLocation(program_, "u_color_add");
+  glUniform2f(glGetUniformLocation(program_, "u_scene"), static_cast<float>(width_),
+              static_cast<float>(height_));
+  glUniform1i(glGetUniformLocation(program_, "u_tex"), 0);
+  glUniform3f(u_row0_, 1, 0, 0);
+  glUniform3f(u_row1_, 0, 1, 0);
+  glUniform1i(u_color_add_, 0);
+
+  glGenVertexArrays(1, &vao_);
+  glBindVertexArray(vao_);
+  glGenBuffers(1, &vbo_);
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(BatchVertex),
+                        reinterpret_cast<void*>(offsetof(BatchVertex, x)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(BatchVertex),
+                        reinterpret_cast<void*>(offsetof(BatchVertex, u)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(BatchVertex),
+                        reinterpret_cast<void*>(offsetof(BatchVertex, col)));
+  std::vector<GLushort> indices;
+  indices.reserve(Batcher::kMaxQuads * 6);
+  for (int q = 0; q < Batcher::kMaxQuads; ++q) {
+    const GLushort base = static_cast<GLushort>(q * 4);
+    for (int k : {0, 1, 2, 0, 2, 3}) indices.push_back(static_cast<GLushort>(base + k));
+  }
+  glGenBuffers(1, &ibo_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(GLushort), indices.data(),
+               GL_STATIC_DRAW);
+
+  const uint8_t white[4] = {255, 255, 255, 255};
+  white_ = static_cast<GLuint>(CreateTexture(1, 1, white));
+  last_fbo_ = MakeTarget(width_, height_, &last_tex_);
+  scene_fbo_ = MakeTarget(width_, height_, &scene_tex_);
+  glEnable(GL_BLEND);
+  glActiveTexture(GL_TEXTURE0);
+  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    *error = "off-screen target incomplete";
+    return false;
+  }
+  BeginScene();
+  return true;
+}
+
+uintptr_t GlBackend::CreateTexture(int width, int height, const uint8_t* rgba) {
+  GLuint tex = 0;
+  glGenTextures(1, &tex);
+  glBindTexture(GL_TEXTURE_2D, tex);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  bound_tex_ = tex;
+  return tex;
+}
+
+void GlBackend::Draw(const Batch& batch) {
+  const GLuint tex = batch.backend_tex ? static_cast<GLuint>(batch.backend_tex) : white_;
+  if (tex != bound_tex_) {
+    glBindTexture(GL_TEXTURE_2D, tex);
+    bound_tex_ = tex;
+  }
+  if (batch.blend != bound_blend_) {
+    const BlendState blend = BlendStateFor(batch.blend);
+    glUniform1i(u_color_add_, blend.color_add ? 1 : 0);
+    // The target's own alpha stays opaque.
+    glBlendFuncSeparate(GL_SRC_ALPHA, blend.alpha_blend ? GL_ONE_MINUS_SRC_ALPHA : GL_ONE, GL_ZERO,
+                        GL_ONE);
+    bound_blend_ = batch.blend;
+  }
+  if (!(batch.transform == bound_matrix_)) {
+    const Affine& m = batch.transform;
+    glUniform3f(u_row0_, m.a, m.b, m.tx);
+    glUniform3f(u_row1_, m.c, m.d, m.ty);
+    bound_matrix_ = m;
+  }
+  glBufferData(GL_ARRAY_BUFFER, batch.vertex_count * sizeof(BatchVertex), batch.vertices,
+               GL_STREAM_DRAW);
+  if (batch.primitive == Primitive::kQuads) {
+    glDrawElements(GL_TRIANGLES, batch.vertex_count / 4 * 6, GL_UNSIGNED_SHORT, nullptr);
+  } else {
+    glDrawArrays(GL_LINES, 0, batch.vertex_count);
+  }
+}
+
+void GlBackend::Present(bool copy) {
+  glDisable(GL_SCISSOR_TEST);
+  if (copy) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, scene_fbo_);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, last_fbo_);
+    glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+  }
+  int dw = 0, dh = 0;
+  SDL_GL_GetDrawableSize(window_, &dw, &dh);
+  const Rect box = Letterbox(width_, height_, dw, dh);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, last_fbo_);
+  const int gy = dh - (box.y + box.h);  // GL rows count from the bottom
+  glBlitFramebuffer(0, 0, width_, height_, box.x, gy, box.x + box.w, gy + box.h,
+                    GL_COLOR_BUFFER_BIT, GL_LINEAR);
+  SDL_GL_SwapWindow(window_);
+  glBindFramebuffer(GL_FRAMEBUFFER, scene_fbo_);
+  ApplyClipping();
+}
+
+bool GlBackend::ReadFrame(std::vector<uint8_t>* rgba) {
+  rgba->resize(static_cast<size_t>(width_) * height_ * 4);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, last_fbo_);
+  glPixelStorei(GL_PACK_ALIGNMENT, 4);
+  glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, rgba->data());
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, scene_fbo_);
+  return glGetError() == GL_NO_ERROR;
+}
+
+bool GlBackend::SetWindowed(bool windowed) {
+  if (SDL_SetWindowFullscreen(window_, windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+    return false;
+  }
+  if (windowed) {
+    SDL_SetWindowSize(window_, width_, height_);
+    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  }
+  Present(false);
+  return true;
+}
+
+}  // namespace
+
+std::unique_ptr<GfxBackend> CreateGlBackend(const VideoConfig& config, std::string* error) {
+  auto backend = std::make_unique<GlBackend>(config.width, config.height);
+  if (!backend->Open(config, error)) return nullptr;
+  return backend;
+}
+
+}  // namespace platform
