@@ -1,6 +1,7 @@
 // svgbake: bakes one sheet manifest into its picture and its Lua description.
 //   svgbake <manifest> <data folder> <lua file> [<dependency file>]
-//   svgbake --contact <out.png> <picture.png>...   (a contact sheet for looking at art)
+//   svgbake --contact <out.png> <zoom> <picture.png>...   (a contact sheet to look at art)
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -76,10 +77,12 @@ int Bake(const std::string& manifestPath, const fs::path& dataDir, const fs::pat
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc >= 3 && std::string(argv[1]) == "--contact") {
+  if (argc >= 4 && std::string(argv[1]) == "--contact") {
     std::string error;
-    std::vector<std::string> pngs(argv + 3, argv + argc);
-    if (!svgbake::WriteContactSheet(pngs, argv[2], error)) return Fail(error);
+    const int zoom = std::atoi(argv[3]);
+    if (zoom < 1 || zoom > 16) return Fail("zoom must be 1 to 16");
+    std::vector<std::string> pngs(argv + 4, argv + argc);
+    if (!svgbake::WriteContactSheet(pngs, zoom, argv[2], error)) return Fail(error);
     return 0;
   }
   if (argc != 4 && argc != 5) {

@@ -1,5 +1,6 @@
 #include "tools/svgbake/manifest.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <sstream>
 
@@ -29,6 +30,17 @@ bool ParseLayer(const std::string& token, Layer& layer) {
       return false;
     }
     rest.resize(at);
+  }
+  if (!rest.empty() && rest.back() == ']') {
+    size_t open = rest.rfind('[');
+    if (open == std::string::npos) return false;
+    std::istringstream nums(rest.substr(open + 1, rest.size() - open - 2));
+    char comma = 0;
+    nums >> layer.crop[0] >> comma >> layer.crop[1] >> comma >> layer.crop[2] >> comma >>
+        layer.crop[3];
+    if (!nums || !nums.eof() || layer.crop[2] <= 0 || layer.crop[3] <= 0) return false;
+    layer.cropped = true;
+    rest.resize(open);
   }
   size_t hash = rest.find('#');
   if (hash != std::string::npos) {
@@ -112,6 +124,11 @@ bool ParseManifest(const std::string& text, const std::string& fileName, Sheet& 
       for (size_t i = 1; i < w.size(); ++i) {
         Layer layer;
         if (!ParseLayer(w[i], layer)) return fail("bad layer \"" + w[i] + "\"");
+        // SVG keeps proportions, so a crop of another shape would not fill the frame.
+        if (layer.cropped &&
+            std::abs(layer.crop[2] * sprite->h - layer.crop[3] * sprite->w) > 1e-6 * sprite->w) {
+          return fail("crop of \"" + w[i] + "\" is not shaped like the frame");
+        }
         frame.push_back(layer);
       }
       sprite->frames.push_back(frame);

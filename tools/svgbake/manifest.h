@@ -1,6 +1,6 @@
 // Sheet manifests: the plain-text description of one generated picture (a PNG sprite sheet
-// or a JPEG picture) and of the sprites cut from it. One directive a line, '#' starts a
-// comment, file names are relative to the manifest's folder:
+// or a JPEG picture) and of the sprites cut from it. One directive a line; a '#' opening a
+// line, or "# " after a directive, starts a comment; files are relative to the manifest:
 //
 //   texture <name> <output path>     the TEXTURES key and the file, relative to the data folder
 //   width <px>                       sheet width (default: the widest sprite's frame row)
@@ -11,7 +11,11 @@
 //     counter <ms> | <fx name>       frame counter (default "no_anim")
 //     blend <n> | pos <x> <y> | line <fx name>
 //     frame <layer> [<layer> ...]    one frame: layers composited in order, each
-//                                    file.svg[#element id][@opacity]
+//                                    file.svg[#element id][[x,y,w,h]][@opacity]; the
+//                                    bracketed part crops the drawing to that rectangle
+//                                    of the SVG (in its own pixels, shaped like the
+//                                    frame), so one SVG can give a
+//                                    window frame's nine parts
 //
 // Parsing never throws: the first fault is returned as "file:line: text".
 #pragma once
@@ -26,6 +30,8 @@ struct Layer {
   std::string file;  // relative to the manifest's folder
   std::string id;    // "" = the whole document
   double opacity = 1.0;
+  bool cropped = false;
+  double crop[4] = {0, 0, 0, 0};  // x, y, w, h in the SVG's own pixels
 };
 
 struct Sprite {

@@ -44,6 +44,16 @@ struct HandleCache {
 bool DrawLayer(cairo_t* cr, RsvgHandle* h, const Layer& layer, const Rect& cell,
                std::string& error) {
   RsvgRectangle viewport{double(cell.x), double(cell.y), double(cell.w), double(cell.h)};
+  if (layer.cropped) {
+    // The whole document is laid out so that the crop rectangle covers the cell.
+    gdouble docW = 0, docH = 0;
+    if (!rsvg_handle_get_intrinsic_size_in_pixels(h, &docW, &docH)) {
+      error = layer.file + ": a cropped SVG needs a width and height";
+      return false;
+    }
+    const double sx = cell.w / layer.crop[2], sy = cell.h / layer.crop[3];
+    viewport = {cell.x - layer.crop[0] * sx, cell.y - layer.crop[1] * sy, docW * sx, docH * sy};
+  }
   GError* err = nullptr;
   if (layer.opacity < 1.0) cairo_push_group(cr);
   gboolean ok = layer.id.empty()
@@ -139,9 +149,9 @@ bool BakeSheet(const Sheet& sheet, const Layout& layout, const std::string& dir,
   return true;
 }
 
-bool WriteContactSheet(const std::vector<std::string>& pngs, const std::string& outputPath,
-                       std::string& error) {
-  constexpr int kGap = 16, kWidth = 1200;
+bool WriteContactSheet(const std::vector<std::string>& pngs, int zoom,
+                       const std::string& outputPath, std::string& error) {
+  constexpr int kGap = 16, kWidth = 1600;
   std::vector<Surface> pictures;
   for (const std::string& p : pngs) {
     Surface s(cairo_image_surface_create_from_png(p.c_str()));
@@ -155,8 +165,8 @@ bool WriteContactSheet(const std::vector<std::string>& pngs, const std::string& 
   std::vector<std::pair<int, int>> at;
   int x = kGap, y = kGap, shelf = 0, width = 0;
   for (const Surface& s : pictures) {
-    const int w = cairo_image_surface_get_width(s.get());
-    const int h = cairo_image_surface_get_height(s.get());
+    const int w = cairo_image_surface_get_width(s.get()) * zoom;
+    const int h = cairo_image_surface_get_height(s.get()) * zoom;
     if (x > kGap && x + w + kGap > kWidth) {
       x = kGap;
       y += shelf + kGap;
@@ -178,8 +188,13 @@ bool WriteContactSheet(const std::vector<std::string>& pngs, const std::string& 
     }
   }
   for (size_t i = 0; i < pictures.size(); ++i) {
-    cairo_set_source_surface(cr.get(), pictures[i].get(), at[i].first, at[i].second);
+    cairo_save(cr.get());
+    cairo_translate(cr.get(), at[i].first, at[i].second);
+    cairo_scale(cr.get(), zoom, zoom);
+    cairo_set_source_surface(cr.get(), pictures[i].get(), 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr.get()), CAIRO_FILTER_NEAREST);
     cairo_paint(cr.get());
+    cairo_restore(cr.get());
   }
   if (cairo_surface_write_to_png(out.get(), outputPath.c_str()) != CAIRO_STATUS_SUCCESS) {
     error = outputPath + ": cannot be written";

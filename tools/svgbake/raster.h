@@ -17,8 +17,8 @@ namespace svgbake {
 bool BakeSheet(const Sheet& sheet, const Layout& layout, const std::string& dir,
                const std::string& outputPath, std::vector<std::string>& used, std::string& error);
 
-// Lays PNG files out on a checkered backdrop, for looking at the art.
-bool WriteContactSheet(const std::vector<std::string>& pngs, const std::string& outputPath,
-                       std::string& error);
+// Lays PNG files out on a checkered backdrop, each enlarged zoom times, for looking at art.
+bool WriteContactSheet(const std::vector<std::string>& pngs, int zoom,
+                       const std::string& outputPath, std::string& error);
 
 }  // namespace svgbake

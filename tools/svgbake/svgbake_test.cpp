@@ -174,6 +174,29 @@ TEST(SvgbakeRaster, FramesLandInTheirCellsWithTheirLayers) {
   EXPECT_EQ(half & 255, 255u);
 }
 
+TEST(SvgbakeRaster, CropsShowOnePartOfTheDrawing) {
+  Sheet sheet;
+  std::string error;
+  ASSERT_TRUE(
+      ParseManifest("texture t crop.png\n"
+                    "sprite corner 10 10\n frame quads.svg[10,10,10,10]\n"
+                    "sprite whole 10 10\n frame quads.svg[0,0,20,20]\n",
+                    "m", sheet, error))
+      << error;
+  fs::path png = TempDir("crop") / "crop.png";
+  Bake(sheet, png);
+  EXPECT_EQ(PixelAt(png, 0, 0), 0xffffffffu);  // the white bottom-right quarter, enlarged
+  EXPECT_EQ(PixelAt(png, 9, 9), 0xffffffffu);
+  EXPECT_EQ(PixelAt(png, 2, 12), 0xffff0000u);  // the whole drawing, halved, one row below
+  EXPECT_EQ(PixelAt(png, 7, 12), 0xff00ff00u);
+
+  for (const char* bad : {"[1,2,0,4]", "[0,0,10,20]", "[0,0,10]"}) {
+    EXPECT_FALSE(ParseManifest(std::string("texture t c.png\nsprite a 5 5\nframe q.svg") + bad, "m",
+                               sheet, error))
+        << bad;
+  }
+}
+
 TEST(SvgbakeRaster, JpegHasTheFrameSizeAndTheBackground) {
   fs::path jpg = TempDir("jpeg") / "picture.jpg";
   const std::string bytes = Bake(Parsed("picture.sheet"), jpg);
