@@ -1,0 +1,155 @@
+-- The game's texts in English, read by the engine and the game from the engine data.
+-- Texts shown as they stand hold no "%" but "%%"; the formats name their numbers.
+texts = texts or {}
+
+texts.SCREEN_GAME = {
+  time_bonus_mask = "Time bonus: %d",    -- points for the time left
+  combo = "Combo x%d",                   -- the combo count
+  level_number = "Chapter %d, level %d", -- chapter, level in the chapter
+  endless_map_number = "Endless level %d",
+}
+
+texts.SCREEN_MAINMENU = {
+  -- player lines 3 and 4, with a player name (3_) and with none (4_)
+  button_player_3_1 = "Not you?",
+  button_player_3_2 = "Click to change player",
+  button_player_4_1 = "No player yet.",
+  button_player_4_2 = "Click to make one",
+}
+
+texts.WINDOW_PROFILES = {
+  new_profile_name = "Player",
+}
+
+texts.WINDOW_LEVEL_SUMMARY = {
+  level = "Level complete!",
+  text_record = "Best: ", -- followed by the record value
+}
+
+-- The trophies screen's captions, trophy1 to trophy15.
+texts.NEW_TROPHIES = {
+  trophy1 = "Chain Master: a very long line in one go",
+  trophy2 = "Combo Starter: a fine combo of one kind",
+  trophy3 = "Combo King: a huge combo of one kind",
+  trophy4 = "Self-Reliant: levels in a row without helpers",
+  trophy5 = "Free Spirit: many levels without helpers",
+  trophy6 = "Endless Legend: deepest into endless mode",
+  trophy7 = "Endless Explorer: deeper into endless mode",
+  trophy8 = "Endless Wanderer: far into endless mode",
+  trophy9 = "Home at Last: the whole story played",
+  trophy10 = "Cool Head: levels in a row without a time warning",
+  trophy11 = "Ice in the Veins: many levels calm and in time",
+  trophy12 = "Shape Finder: special figures collected",
+  trophy13 = "Shape Collector: a great many special figures",
+  trophy14 = "Treasure Hoarder: a great many pieces collected",
+  trophy15 = "Gatherer: lots of pieces collected",
+}
+
+-- The level-start banner: element n of each list belongs to story level n.
+texts.LEVEL_START = {
+  level_number = "Chapter %d - Level %d",
+  phrases = {
+    "Welcome to the garden!", -- 1
+    "The path hides under the field.", -- 2
+    "Your pet is waiting.", -- 3
+    "Long lines score more.", -- 4
+    "Lines of one kind in a row", -- 5
+    "Watch the clock!", -- 6
+    "Bonuses appear now and then.", -- 7
+    "The combo bar fills as you play.", -- 8
+    "Boxes block the way.", -- 9
+    "The first chapter ends here.", -- 10
+    "A new chapter begins.", -- 11
+    "Stones stand firm.", -- 12
+    "Some boxes are stronger.", -- 13
+    "Jars collect pieces.", -- 14
+    "Grass hides the cells.", -- 15
+    "Think before you drag.", -- 16
+    "Bombs clear a whole area.", -- 17
+    "The path takes a turn.", -- 18
+    "Emeralds sparkle after long lines.", -- 19
+    "Chapter two is nearly done.", -- 20
+    "Welcome to the orchard.", -- 21
+    "Locks hold pieces in place.", -- 22
+    "The field is bigger now.", -- 23
+    "Mix the bonuses.", -- 24
+    "Time freezes are precious.", -- 25
+    "A winding path today.", -- 26
+    "Special figures score big.", -- 27
+    "Boxes and stones together!", -- 28
+    "The helpers are your friends.", -- 29
+    "Three chapters done!", -- 30
+    "On to the riverside.", -- 31
+    "Quick hands, calm mind.", -- 32
+    "Many jars to fill.", -- 33
+    "Grass grows thick here.", -- 34
+    "A long path ahead.", -- 35
+    "Combos light up the sky.", -- 36
+    "Strong boxes everywhere!", -- 37
+    "The river bends.", -- 38
+    "Almost at the bridge.", -- 39
+    "Chapter four is won soon.", -- 40
+    "The last chapter: the hilltop.", -- 41
+    "Every piece counts now.", -- 42
+    "Stones, boxes, grass and locks.", -- 43
+    "The wind is strong up here.", -- 44
+    "Emeralds galore.", -- 45
+    "A tricky field.", -- 46
+    "The path is well hidden.", -- 47
+    "Nearly at the top.", -- 48
+    "The second last level!", -- 49
+    "The final door!", -- 50
+  },
+  phrases_1 = {
+    "Drag across three or more alike pieces.", -- 1
+    "Collect lines over it to open it.", -- 2
+    "Open the way to the door!", -- 3
+    "Try five pieces in one go.", -- 4
+    "make a combo. Keep them coming!", -- 5
+    "Every line gives you a little time.", -- 6
+    "Join them into a line to use them.", -- 7
+    "A full bar wakes the helpers.", -- 8
+    "Collect lines beside them to break them.", -- 9
+    "One more door to reach!", -- 10
+    "The meadow grows wilder.", -- 11
+    "A stone destroyer clears them.", -- 12
+    "Hit them again and again.", -- 13
+    "Fill them along the way.", -- 14
+    "Lines over it cut it back.", -- 15
+    "The longest line is not always best.", -- 16
+    "Save them for the tough spots.", -- 17
+    "Look for the hints at the edges.", -- 18
+    "Don't let them slip away!", -- 19
+    "Your pet trusts you.", -- 20
+    "The trees whisper encouragement.", -- 21
+    "Free them with a line.", -- 22
+    "Keep an eye on the map.", -- 23
+    "Destroyers love to work together.", -- 24
+    "Use the calm to plan ahead.", -- 25
+    "Patience opens every door.", -- 26
+    "Find the shape hidden in the field.", -- 27
+    "Clear the way one step at a time.", -- 28
+    "Shuffle when nothing fits.", -- 29
+    "The orchard gate is near.", -- 30
+    "The breeze smells of water.", -- 31
+    "The clock runs faster now.", -- 32
+    "Gather the pieces they need.", -- 33
+    "Cut a way through.", -- 34
+    "Open it bit by bit.", -- 35
+    "How many can you chain?", -- 36
+    "Box destroyers help a lot.", -- 37
+    "So does the path.", -- 38
+    "Keep going!", -- 39
+    "Your pet wags with joy.", -- 40
+    "The final door is up there.", -- 41
+    "Make each line matter.", -- 42
+    "You have seen them all.", -- 43
+    "Hold on to your combo!", -- 44
+    "Long lines bring them out.", -- 45
+    "Look twice, drag once.", -- 46
+    "The path revealer shows the way.", -- 47
+    "Three more doors to open.", -- 48
+    "Your pet can see home.", -- 49
+    "Lead your pet home.", -- 50
+  },
+}
