@@ -1,5 +1,7 @@
 #include "platform/keymap.h"
 
+#include <cstddef>
+
 namespace platform {
 
 namespace {
@@ -25,141 +27,97 @@ bool IsTypingKey(SDL_Scancode sc) {
   }
 }
 
-// Keypad keys without Num Lock: the navigation key printed on them.
-int KeypadNavigation(SDL_Scancode sc) {
-  switch (sc) {
-    case SDL_SCANCODE_KP_0:
-      return 0x2D;  // Insert
-    case SDL_SCANCODE_KP_1:
-      return 0x23;  // End
-    case SDL_SCANCODE_KP_2:
-      return 0x28;  // Down
-    case SDL_SCANCODE_KP_3:
-      return 0x22;  // Page Down
-    case SDL_SCANCODE_KP_4:
-      return 0x25;  // Left
-    case SDL_SCANCODE_KP_5:
-      return 0x0C;  // Clear
-    case SDL_SCANCODE_KP_6:
-      return 0x27;  // Right
-    case SDL_SCANCODE_KP_7:
-      return 0x24;  // Home
-    case SDL_SCANCODE_KP_8:
-      return 0x26;  // Up
-    case SDL_SCANCODE_KP_9:
-      return 0x21;  // Page Up
-    case SDL_SCANCODE_KP_PERIOD:
-      return 0x2E;  // Delete
-    default:
-      return 0;
+struct KeyCode {
+  SDL_Scancode scancode;
+  int code;
+};
+
+// Keypad keys without Num Lock: the navigation keys printed on them.
+constexpr KeyCode kKeypadNavigation[] = {
+    {SDL_SCANCODE_KP_0, 0x2D},       // Insert
+    {SDL_SCANCODE_KP_1, 0x23},       // End
+    {SDL_SCANCODE_KP_2, 0x28},       // Down
+    {SDL_SCANCODE_KP_3, 0x22},       // Page Down
+    {SDL_SCANCODE_KP_4, 0x25},       // Left
+    {SDL_SCANCODE_KP_5, 0x0C},       // Clear
+    {SDL_SCANCODE_KP_6, 0x27},       // Right
+    {SDL_SCANCODE_KP_7, 0x24},       // Home
+    {SDL_SCANCODE_KP_8, 0x26},       // Up
+    {SDL_SCANCODE_KP_9, 0x21},       // Page Up
+    {SDL_SCANCODE_KP_PERIOD, 0x2E},  // Delete
+};
+
+// Keys whose code is their place on the keyboard (letters and digits aside).
+constexpr KeyCode kPositions[] = {
+    {SDL_SCANCODE_0, '0'},
+    {SDL_SCANCODE_RETURN, 0x0D},
+    {SDL_SCANCODE_KP_ENTER, 0x0D},
+    {SDL_SCANCODE_ESCAPE, 0x1B},
+    {SDL_SCANCODE_BACKSPACE, 0x08},
+    {SDL_SCANCODE_TAB, 0x09},
+    {SDL_SCANCODE_SPACE, 0x20},
+    {SDL_SCANCODE_MINUS, 0xBD},
+    {SDL_SCANCODE_EQUALS, 0xBB},
+    {SDL_SCANCODE_LEFTBRACKET, 0xDB},
+    {SDL_SCANCODE_RIGHTBRACKET, 0xDD},
+    {SDL_SCANCODE_BACKSLASH, 0xDC},
+    {SDL_SCANCODE_NONUSBACKSLASH, 0xE2},
+    {SDL_SCANCODE_SEMICOLON, 0xBA},
+    {SDL_SCANCODE_APOSTROPHE, 0xDE},
+    {SDL_SCANCODE_GRAVE, 0xC0},
+    {SDL_SCANCODE_COMMA, 0xBC},
+    {SDL_SCANCODE_PERIOD, 0xBE},
+    {SDL_SCANCODE_SLASH, 0xBF},
+    {SDL_SCANCODE_CAPSLOCK, 0x14},
+    {SDL_SCANCODE_PRINTSCREEN, 0x2C},
+    {SDL_SCANCODE_SCROLLLOCK, 0x91},
+    {SDL_SCANCODE_PAUSE, 0x13},
+    {SDL_SCANCODE_INSERT, 0x2D},
+    {SDL_SCANCODE_HOME, 0x24},
+    {SDL_SCANCODE_PAGEUP, 0x21},
+    {SDL_SCANCODE_DELETE, 0x2E},
+    {SDL_SCANCODE_END, 0x23},
+    {SDL_SCANCODE_PAGEDOWN, 0x22},
+    {SDL_SCANCODE_RIGHT, 0x27},
+    {SDL_SCANCODE_LEFT, 0x25},
+    {SDL_SCANCODE_DOWN, 0x28},
+    {SDL_SCANCODE_UP, 0x26},
+    {SDL_SCANCODE_NUMLOCKCLEAR, 0x90},
+    {SDL_SCANCODE_KP_DIVIDE, 0x6F},
+    {SDL_SCANCODE_KP_MULTIPLY, 0x6A},
+    {SDL_SCANCODE_KP_MINUS, 0x6D},
+    {SDL_SCANCODE_KP_PLUS, 0x6B},
+    {SDL_SCANCODE_APPLICATION, 0x5D},
+    {SDL_SCANCODE_LCTRL, 0x11},
+    {SDL_SCANCODE_RCTRL, 0x11},
+    {SDL_SCANCODE_LSHIFT, 0x10},
+    {SDL_SCANCODE_RSHIFT, 0x10},
+    {SDL_SCANCODE_LALT, 0x12},
+    {SDL_SCANCODE_RALT, 0x12},
+    {SDL_SCANCODE_LGUI, 0x5B},
+    {SDL_SCANCODE_RGUI, 0x5C},
+};
+
+template <size_t N>
+int Find(const KeyCode (&table)[N], SDL_Scancode sc) {
+  for (const KeyCode& key : table) {
+    if (key.scancode == sc) return key.code;
   }
+  return 0;
 }
 
 int ByPosition(SDL_Scancode sc) {
   if (sc >= SDL_SCANCODE_A && sc <= SDL_SCANCODE_Z) return 'A' + (sc - SDL_SCANCODE_A);
   if (sc >= SDL_SCANCODE_1 && sc <= SDL_SCANCODE_9) return '1' + (sc - SDL_SCANCODE_1);
   if (sc >= SDL_SCANCODE_F1 && sc <= SDL_SCANCODE_F12) return 0x70 + (sc - SDL_SCANCODE_F1);
-  switch (sc) {
-    case SDL_SCANCODE_0:
-      return '0';
-    case SDL_SCANCODE_RETURN:
-    case SDL_SCANCODE_KP_ENTER:
-      return 0x0D;
-    case SDL_SCANCODE_ESCAPE:
-      return 0x1B;
-    case SDL_SCANCODE_BACKSPACE:
-      return 0x08;
-    case SDL_SCANCODE_TAB:
-      return 0x09;
-    case SDL_SCANCODE_SPACE:
-      return 0x20;
-    case SDL_SCANCODE_MINUS:
-      return 0xBD;
-    case SDL_SCANCODE_EQUALS:
-      return 0xBB;
-    case SDL_SCANCODE_LEFTBRACKET:
-      return 0xDB;
-    case SDL_SCANCODE_RIGHTBRACKET:
-      return 0xDD;
-    case SDL_SCANCODE_BACKSLASH:
-      return 0xDC;
-    case SDL_SCANCODE_NONUSBACKSLASH:
-      return 0xE2;
-    case SDL_SCANCODE_SEMICOLON:
-      return 0xBA;
-    case SDL_SCANCODE_APOSTROPHE:
-      return 0xDE;
-    case SDL_SCANCODE_GRAVE:
-      return 0xC0;
-    case SDL_SCANCODE_COMMA:
-      return 0xBC;
-    case SDL_SCANCODE_PERIOD:
-      return 0xBE;
-    case SDL_SCANCODE_SLASH:
-      return 0xBF;
-    case SDL_SCANCODE_CAPSLOCK:
-      return 0x14;
-    case SDL_SCANCODE_PRINTSCREEN:
-      return 0x2C;
-    case SDL_SCANCODE_SCROLLLOCK:
-      return 0x91;
-    case SDL_SCANCODE_PAUSE:
-      return 0x13;
-    case SDL_SCANCODE_INSERT:
-      return 0x2D;
-    case SDL_SCANCODE_HOME:
-      return 0x24;
-    case SDL_SCANCODE_PAGEUP:
-      return 0x21;
-    case SDL_SCANCODE_DELETE:
-      return 0x2E;
-    case SDL_SCANCODE_END:
-      return 0x23;
-    case SDL_SCANCODE_PAGEDOWN:
-      return 0x22;
-    case SDL_SCANCODE_RIGHT:
-      return 0x27;
-    case SDL_SCANCODE_LEFT:
-      return 0x25;
-    case SDL_SCANCODE_DOWN:
-      return 0x28;
-    case SDL_SCANCODE_UP:
-      return 0x26;
-    case SDL_SCANCODE_NUMLOCKCLEAR:
-      return 0x90;
-    case SDL_SCANCODE_KP_DIVIDE:
-      return 0x6F;
-    case SDL_SCANCODE_KP_MULTIPLY:
-      return 0x6A;
-    case SDL_SCANCODE_KP_MINUS:
-      return 0x6D;
-    case SDL_SCANCODE_KP_PLUS:
-      return 0x6B;
-    case SDL_SCANCODE_APPLICATION:
-      return 0x5D;
-    case SDL_SCANCODE_LCTRL:
-    case SDL_SCANCODE_RCTRL:
-      return 0x11;
-    case SDL_SCANCODE_LSHIFT:
-    case SDL_SCANCODE_RSHIFT:
-      return 0x10;
-    case SDL_SCANCODE_LALT:
-    case SDL_SCANCODE_RALT:
-      return 0x12;
-    case SDL_SCANCODE_LGUI:
-      return 0x5B;
-    case SDL_SCANCODE_RGUI:
-      return 0x5C;
-    default:
-      return 0;
-  }
+  return Find(kPositions, sc);
 }
 
 }  // namespace
 
 int Keymap_ToVirtualKey(SDL_Scancode scancode, SDL_Keycode symbol, Uint16 modifiers) {
   if (IsTypingKey(scancode) && symbol >= 'a' && symbol <= 'z') return 'A' + (symbol - 'a');
-  int navigation = KeypadNavigation(scancode);
+  int navigation = Find(kKeypadNavigation, scancode);
   if (navigation) {
     if (!(modifiers & KMOD_NUM)) return navigation;
     if (scancode == SDL_SCANCODE_KP_PERIOD) return 0x6E;

@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -95,6 +96,80 @@ TEST_F(SystemTest, LoopRunsTheFrameFunctionAtTheFixedRateOnTheRealClock) {
   EXPECT_GT(g_delta, 0.01f);
   EXPECT_LT(g_delta, 0.2f);
   EXPECT_GE(hge_->Timer_GetTime(), elapsed - 0.01);
+}
+
+// The null backend opens no window, but the loop still pumps SDL's queue once SDL's events
+// are up, so a test can feed it the events a window would send.
+struct FocusScript {
+  HGE* hge = nullptr;
+  int frame = 0, lost = 0, gained = 0;
+  std::vector<std::vector<hgeInputEvent>> seen;
+  std::vector<float> deltas;
+  bool key_held_in_frame_2 = false;
+};
+FocusScript* g_script = nullptr;
+
+void Push(Uint32 type, Uint8 window_event = 0, SDL_Scancode key = SDL_SCANCODE_UNKNOWN) {
+  SDL_Event e = {};
+  e.type = type;
+  if (type == SDL_WINDOWEVENT) e.window.event = window_event;
+  if (type == SDL_KEYDOWN) {
+    e.key.keysym.scancode = key;
+    e.key.keysym.sym = SDLK_a;
+  }
+  SDL_PushEvent(&e);
+}
+
+bool FocusFrame() {
+  FocusScript& s = *g_script;
+  ++s.frame;
+  s.deltas.push_back(s.hge->Timer_GetDelta());
+  s.seen.emplace_back();
+  hgeInputEvent e;
+  while (s.hge->Input_GetEvent(&e)) s.seen.back().push_back(e);
+  if (s.frame == 1) Push(SDL_KEYDOWN, 0, SDL_SCANCODE_A);
+  if (s.frame == 2) {
+    s.key_held_in_frame_2 = s.hge->Input_GetKeyState('A');
+    Push(SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_LOST);
+  }
+  if (s.frame == 3) Push(SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_GAINED);
+  return s.frame == 4;
+}
+bool FocusLost() {
+  ++g_script->lost;
+  return false;
+}
+bool FocusGained() {
+  ++g_script->gained;
+  return false;
+}
+
+TEST_F(SystemTest, FocusLossReleasesHeldKeysBeforeTheStillFrame) {
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
+  FocusScript script;
+  script.hge = hge_;
+  g_script = &script;
+  hge_->System_SetState(HGE_FRAMEFUNC, FocusFrame);
+  hge_->System_SetState(HGE_FOCUSLOSTFUNC, FocusLost);
+  hge_->System_SetState(HGE_FOCUSGAINFUNC, FocusGained);
+  ASSERT_TRUE(hge_->System_Initiate());
+  hge_->System_Start();
+  SDL_QuitSubSystem(SDL_INIT_EVENTS);
+  hge_->System_SetState(HGE_FOCUSLOSTFUNC, nullptr);
+  hge_->System_SetState(HGE_FOCUSGAINFUNC, nullptr);
+
+  ASSERT_EQ(script.frame, 4);
+  EXPECT_EQ(script.lost, 1);
+  EXPECT_EQ(script.gained, 1);
+  EXPECT_TRUE(script.key_held_in_frame_2);
+  ASSERT_EQ(script.seen[1].size(), 1u);
+  EXPECT_EQ(script.seen[1][0].type, INPUT_KEYDOWN);
+  ASSERT_EQ(script.seen[2].size(), 1u) << "the still frame sees the release";
+  EXPECT_EQ(script.seen[2][0].type, INPUT_KEYUP);
+  EXPECT_EQ(script.seen[2][0].key, 'A');
+  EXPECT_EQ(script.deltas[2], 0.0f);
+  EXPECT_TRUE(script.seen[3].empty());
+  EXPECT_FALSE(hge_->Input_GetKeyState('A'));
 }
 
 TEST_F(SystemTest, RandomIntsCoverBothEndsAndSeedsRepeat) {
