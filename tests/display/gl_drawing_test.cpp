@@ -141,18 +141,26 @@ TEST_F(GlDrawing, BlendModesClippingTransformAndLinesReachThePixels) {
     Rgb want;
   } expects[] = {
       // colour multiply, alpha add: dst + src * a
-      {"multiply add", 50, 50,
+      {"multiply add",
+       50,
+       50,
        {int(bg.r + mul(tex.r, 100) * a), int(bg.g + mul(tex.g, 100) * a),
         int(bg.b + mul(tex.b, 50) * a)}},
       // colour add, alpha add
-      {"add add", 250, 50,
+      {"add add",
+       250,
+       50,
        {int(bg.r + add(tex.r, 100) * a), int(bg.g + add(tex.g, 100) * a),
         std::min(255, int(bg.b + add(tex.b, 50) * a))}},
       // colour multiply, alpha blend: src * a + dst * (1 - a)
-      {"multiply blend", 450, 50,
+      {"multiply blend",
+       450,
+       50,
        {int(mul(tex.r, 100) * a + bg.r * (1 - a)), int(mul(tex.g, 100) * a + bg.g * (1 - a)),
         int(mul(tex.b, 50) * a + bg.b * (1 - a))}},
-      {"add blend", 650, 50,
+      {"add blend",
+       650,
+       50,
        {int(add(tex.r, 100) * a + bg.r * (1 - a)), int(add(tex.g, 100) * a + bg.g * (1 - a)),
         int(add(tex.b, 50) * a + bg.b * (1 - a))}},
       {"between the quads", 150, 50, bg},
