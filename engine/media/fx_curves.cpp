@@ -1,7 +1,6 @@
 #include "engine/media/fx_curves.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <lua.hpp>
 #include <utility>
@@ -119,11 +118,4 @@ CFXCurve CFXFunctionFactory::FX_CreateFunction(lua_State* L) const {
 const CFXFunctionFactory& FX_GetFunctionFactory() {
   static const CFXFunctionFactory factory;
   return factory;
-}
-
-int FX_ToInt(double v) {
-  if (std::isnan(v)) return 0;
-  if (v >= static_cast<double>(INT_MAX)) return INT_MAX;
-  if (v <= static_cast<double>(INT_MIN)) return INT_MIN;
-  return static_cast<int>(v);
 }

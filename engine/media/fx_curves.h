@@ -57,7 +57,3 @@ class CFXFunctionFactory {
 };
 
 const CFXFunctionFactory& FX_GetFunctionFactory();
-
-// Saturating float to int, truncated toward zero; NaN gives 0. Effect values come from
-// data and must never reach an undefined conversion.
-int FX_ToInt(double v);

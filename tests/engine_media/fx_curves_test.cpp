@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <climits>
 #include <cmath>
 #include <limits>
 
@@ -96,15 +95,6 @@ TEST(FxCurve, RandomValuesAreDrawnPerPointWithInheritedBounds) {
   const CFXCurve copy = curve;
   EXPECT_EQ(copy.func(1.0f), b);
   hge->Release();
-}
-
-TEST(FxToInt, SaturatesAndTruncates) {
-  EXPECT_EQ(FX_ToInt(2.9), 2);
-  EXPECT_EQ(FX_ToInt(-2.9), -2);
-  EXPECT_EQ(FX_ToInt(1e30), INT_MAX);
-  EXPECT_EQ(FX_ToInt(-1e30), INT_MIN);
-  EXPECT_EQ(FX_ToInt(std::nan("")), 0);
-  EXPECT_EQ(FX_ToInt(std::numeric_limits<double>::infinity()), INT_MAX);
 }
 
 }  // namespace
