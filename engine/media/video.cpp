@@ -1,0 +1,731 @@
+#include "engine/media/video.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/calc.h"
+#include "engine/core/engine.h"
+#include "engine/core/ini.h"
+#include "engine/core/log.h"
+#include "engine/core/settings.h"
+#include "engine/core/timing.h"
+#include "engine/media/fx.h"
+#include "engine/media/fx_lua.h"
+#include "platform/hge.h"
+#include "platform/hge_animation.h"
+#include "platform/hge_sprite.h"
+
+namespace {
+
+constexpr const char* kTag = "Q_VID";
+constexpr const char* kNoFx = "no_fx";
+constexpr const char* kCounterPrefix = "___SCNT_";
+constexpr int kNotGiven = -1000;
+constexpr float kOwnPosition = -10000.0f;
+constexpr float kDegToRad = 0.017453292f;
+constexpr int kClassCount = 5;  // texture size classes 64, 128, 256, 512, 1024
+
+struct VidTextureRec {
+  int used = 0;
+  HTEXTURE tex = 0;
+  int width = 0, height = 0;
+  int users = 0;
+  char name[VID_NAME_SIZE] = "";
+};
+
+struct VidSpriteRec {
+  int used = 0;
+  std::unique_ptr<hgeSprite> obj;  // an hgeAnimation when animated
+  bool animated = false;
+  char name[VID_NAME_SIZE] = "";
+  char textureName[VID_NAME_SIZE] = "";
+  float drawX = 0, drawY = 0;
+  float rectX = 0, rectY = 0, rectW = 0, rectH = 0;
+  char cntName[VID_FX_NAME_SIZE] = "";
+  char lineName[VID_FX_NAME_SIZE] = "";
+  bool drawable = false;
+  int texture = -1;  // index of the loaded texture it draws from, -1 while none
+};
+
+// The texture memory of one moment: the estimate, its textures per size class and names.
+struct MemoryPeak {
+  int bytes = 0;
+  int counts[kClassCount] = {};
+  std::vector<std::string> names;
+  int timeMs = 0;
+};
+
+struct VideoState {
+  VidTextureRec textures[VID_MAX_TEXTURES];
+  VidSpriteRec sprites[VID_MAX_SPRITES];
+  bool failed = false;
+  bool tintOn = false;
+  int tint[4] = {255, 255, 255, 255};  // a, r, g, b
+  int memoryUsed = 0, memoryMax = 0;
+  // Textures drawn from in the current frame, by index.
+  bool drawnThisFrame[VID_MAX_TEXTURES] = {};
+  int runMs = 0;
+  MemoryPeak loadedPeak, drawnPeak;
+};
+
+VideoState g_vid;
+VidParticleHooks g_particles = {[] { return 1; }, [] {}, [] {}};
+
+HGE* Hge() {
+  static HGE* hge = hgeCreate(HGE_VERSION);
+  return hge;
+}
+
+void CopyName(char* dest, size_t size, const char* src) {
+  std::snprintf(dest, size, "%s", src ? src : "");
+}
+
+int Channel(int c) { return c == kNotGiven ? 255 : c; }
+
+DWORD PackColor(int a, int r, int g, int b) {
+  return ARGB(Channel(a) & 0xFF, Channel(r) & 0xFF, Channel(g) & 0xFF, Channel(b) & 0xFF);
+}
+
+bool InRange(int id) { return id >= 0 && id < VID_MAX_SPRITES; }
+
+// A sprite's texture handle is cleared whenever its texture goes, so a used record never
+// holds a freed texture and needs no look-up by name here.
+VidSpriteRec* Sprite(int id, const char* func) {
+  if (InRange(id) && g_vid.sprites[id].used) return &g_vid.sprites[id];
+  LOG_Module(LOG_ERROR, kTag, func, "wrong sprite [%i]", id);
+  return nullptr;
+}
+
+int FreeSpriteSlot() {
+  for (int i = 0; i < VID_MAX_SPRITES; ++i) {
+    if (!g_vid.sprites[i].used) return i;
+  }
+  return -1;
+}
+
+int FreeTextureSlot() {
+  for (int i = 0; i < VID_MAX_TEXTURES; ++i) {
+    if (!g_vid.textures[i].used) return i;
+  }
+  return -1;
+}
+
+bool IsNoFx(const char* name) { return std::strcmp(name, kNoFx) == 0; }
+
+// Size class of a texture for the memory estimate: -1 counts nothing.
+int SizeClass(int w, int h) {
+  const int side = w > h ? w : h;
+  if (side <= 32) return -1;
+  for (int c = 0; c < kClassCount - 1; ++c) {
+    if (side <= (64 << c)) return c;
+  }
+  return kClassCount - 1;
+}
+
+int ClassBytes(int c) { return c < 0 ? 0 : (64 << c) * (64 << c) * 4; }
+
+// Sums the estimate over the textures picked by `take`, recording a new peak above `peak`.
+template <typename Take>
+void MeasurePeak(MemoryPeak* peak, Take take) {
+  int bytes = 0;
+  int counts[kClassCount] = {};
+  for (int i = 0; i < VID_MAX_TEXTURES; ++i) {
+    const VidTextureRec& t = g_vid.textures[i];
+    if (!t.used || !take(i)) continue;
+    const int c = SizeClass(t.width, t.height);
+    bytes += ClassBytes(c);
+    if (c >= 0) ++counts[c];
+  }
+  if (bytes <= peak->bytes) return;
+  peak->bytes = bytes;
+  std::memcpy(peak->counts, counts, sizeof counts);
+  peak->names.clear();
+  for (int i = 0; i < VID_MAX_TEXTURES; ++i) {
+    if (g_vid.textures[i].used && take(i)) peak->names.emplace_back(g_vid.textures[i].name);
+  }
+  peak->timeMs = g_vid.runMs;
+}
+
+void WritePeak(const char* what, const MemoryPeak& peak) {
+  const int seconds = peak.timeMs / 1000;
+  LOG_Raw("VID INFO: max %s = %i Kb (64:%i,128:%i,256:%i,512:%i,1024:%i), time %i:%i", what,
+          peak.bytes / 1024, peak.counts[0], peak.counts[1], peak.counts[2], peak.counts[3],
+          peak.counts[4], seconds / 60, seconds % 60);
+  for (const std::string& name : peak.names) LOG_Raw("%s", name.c_str());
+  LOG_Raw("%s", "");
+}
+
+void ApplyColor(hgeSprite* obj, int a0, int r0, int g0, int b0, int a1, int r1, int g1, int b1,
+                int a2, int r2, int g2, int b2, int a3, int r3, int g3, int b3) {
+  const bool othersGiven =
+      !(a1 == kNotGiven && r1 == kNotGiven && g1 == kNotGiven && b1 == kNotGiven &&
+        a2 == kNotGiven && r2 == kNotGiven && g2 == kNotGiven && b2 == kNotGiven &&
+        a3 == kNotGiven && r3 == kNotGiven && g3 == kNotGiven && b3 == kNotGiven);
+  if (!othersGiven) {
+    obj->SetColor(PackColor(a0, r0, g0, b0));
+    return;
+  }
+  obj->SetColor(PackColor(a0, r0, g0, b0), 0);
+  obj->SetColor(PackColor(a1, r1, g1, b1), 1);
+  obj->SetColor(PackColor(a2, r2, g2, b2), 2);
+  obj->SetColor(PackColor(a3, r3, g3, b3), 3);
+}
+
+DWORD Tinted(DWORD c) {
+  const int* t = g_vid.tint;
+  return ARGB(GETA(c) * t[0] / 255, GETR(c) * t[1] / 255, GETG(c) * t[2] / 255,
+              GETB(c) * t[3] / 255);
+}
+
+// Draws one sprite the way both draw calls share: the frame, an optional colour override of
+// all four corners, the tint on each corner, and every corner put back afterwards.
+void Render(VidSpriteRec& s, float x, float y, int frame, bool overrideOn, DWORD overrideColor,
+            bool ex, float rot, float hscale, float vscale) {
+  hgeSprite* obj = s.obj.get();
+  if (s.animated) static_cast<hgeAnimation*>(obj)->SetFrame(frame);
+  const bool recolour = overrideOn || g_vid.tintOn;
+  DWORD saved[4];
+  if (recolour) {
+    for (int c = 0; c < 4; ++c) saved[c] = obj->GetColor(c);
+    for (int c = 0; c < 4; ++c) {
+      const DWORD base = overrideOn ? overrideColor : saved[c];
+      obj->SetColor(g_vid.tintOn ? Tinted(base) : base, c);
+    }
+  }
+  const bool own = (CAL_IsEqual(x, kNotGiven) && CAL_IsEqual(y, kNotGiven)) ||
+                   (x == kOwnPosition && y == kOwnPosition);
+  if (own) {
+    x = s.drawX;
+    y = s.drawY;
+  }
+  if (ex) {
+    obj->RenderEx(x, y, rot * kDegToRad, hscale, vscale);
+  } else {
+    obj->Render(x, y);
+  }
+  if (recolour) {
+    for (int c = 0; c < 4; ++c) obj->SetColor(saved[c], c);
+  }
+  if (s.texture >= 0 && !Q_GetStateBool(Q_STATE_USER_FOLDERS)) {
+    g_vid.drawnThisFrame[s.texture] = true;
+  }
+}
+
+// Hot spot from the description's two values, or from the first placement code either holds.
+void DescribedHotSpot(float hx, float hy, float w, float h, float* x, float* y) {
+  struct Code {
+    int code;
+    float fx, fy;  // fractions of width and height
+  };
+  static constexpr Code kCodes[] = {{-1000, 0, 0}, {-1001, 0.5f, 0.5f}, {-1002, 0, 0},
+                                    {-1003, 1, 0}, {-1004, 0, 1},       {-1005, 1, 1}};
+  for (const Code& c : kCodes) {
+    if (hx == c.code || hy == c.code) {
+      *x = w * c.fx;
+      *y = h * c.fy;
+      return;
+    }
+  }
+  *x = hx;
+  *y = hy;
+}
+
+// Pushes the engine data's table[name] (nil when either is missing) for the caller to pop;
+// nullptr when the store is not open.
+lua_State* PushDescription(const char* table, const char* name) {
+  lua_State* L = INI_GetState();
+  if (!L || !lua_checkstack(L, 2)) return nullptr;
+  FXLUA_PushField(L, LUA_GLOBALSINDEX, table);
+  FXLUA_PushField(L, -1, name);
+  lua_remove(L, -2);
+  return L;
+}
+
+int BlendFor(int code) {
+  switch (code) {
+    case 1:
+      return BLEND_COLORMUL | BLEND_ALPHAADD;
+    case 2:
+      return BLEND_COLORADD | BLEND_ALPHABLEND;
+    case 3:
+      return BLEND_COLORADD | BLEND_ALPHAADD;
+    default:
+      return BLEND_DEFAULT;
+  }
+}
+
+// The counter column: a number is a plain counter of that many ms a frame, a string an
+// effect name, nothing "no_fx".
+void CounterName(char* out, const char* text, int frames) {
+  char* end = nullptr;
+  const double ms = std::strtod(text, &end);
+  if (!*text) {
+    CopyName(out, VID_FX_NAME_SIZE, kNoFx);
+  } else if (*end == '\0') {
+    std::snprintf(out, VID_FX_NAME_SIZE, "%s%i_%i_", kCounterPrefix, static_cast<int>(ms), frames);
+  } else {
+    CopyName(out, VID_FX_NAME_SIZE, text);
+  }
+}
+
+int Failed() {
+  g_vid.failed = true;
+  return -1;
+}
+
+// Reads the textured form of a sprite description from the table on the stack top.
+int LoadTexturedSprite(lua_State* L, int slot, const char* name, const char* textureKey) {
+  const int t = VID_LoadTexture(textureKey);
+  if (t < 0) {
+    LOG_Module(LOG_ERROR, kTag, "VID_LoadSprite", "texture \"%s\" invalid", textureKey);
+    return Failed();
+  }
+  VidTextureRec& tex = g_vid.textures[t];
+  VidSpriteRec& s = g_vid.sprites[slot];
+  s = VidSpriteRec();
+  s.rectX = INI_ItemFloat(L, 2);
+  s.rectY = INI_ItemFloat(L, 3);
+  s.rectW = INI_ItemFloat(L, 4);
+  s.rectH = INI_ItemFloat(L, 5);
+  const int frames = INI_ItemInt(L, 6);
+  char counter[VID_FX_NAME_SIZE];
+  INI_ItemStr(counter, L, 7);
+  const int blend = INI_ItemInt(L, 8);
+  s.drawX = INI_ItemFloat(L, 9);
+  s.drawY = INI_ItemFloat(L, 10);
+  INI_ItemStr(s.lineName, L, 11);
+  if (!s.lineName[0]) CopyName(s.lineName, sizeof s.lineName, kNoFx);
+  float hx, hy;
+  DescribedHotSpot(INI_ItemFloat(L, 12), INI_ItemFloat(L, 13), s.rectW, s.rectH, &hx, &hy);
+  CounterName(s.cntName, counter, frames);
+
+  s.obj = std::make_unique<hgeAnimation>(tex.tex, frames, 1.0f, s.rectX, s.rectY, s.rectW, s.rectH);
+  s.obj->SetBlendMode(BlendFor(blend));
+  s.obj->SetHotSpot(hx, hy);
+  s.animated = true;
+  s.drawable = true;
+  s.texture = t;
+  CopyName(s.name, sizeof s.name, name);
+  CopyName(s.textureName, sizeof s.textureName, tex.name);
+  // Marked used only now, so the texture's load above did not count this sprite already.
+  s.used = 1;
+  ++tex.users;
+  g_vid.failed = false;
+  LOG_Module(LOG_INFO, kTag, "VID_LoadSprite",
+             "sprite \"%s\"[%i] has been created using texture \"%s\"[%i], used videomem = %i",
+             name, slot, tex.name, t, g_vid.memoryUsed);
+  return slot;
+}
+
+int LoadPlainSprite(lua_State* L, const char* name) {
+  int v[18];
+  for (int i = 0; i < 18; ++i) v[i] = INI_ItemInt(L, i + 2);
+  const int id = VID_CreateSprite(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10],
+                                  v[11], v[12], v[13], v[14], v[15], v[16], v[17]);
+  if (id < 0) return -1;
+  CopyName(g_vid.sprites[id].name, sizeof g_vid.sprites[id].name, name);
+  LOG_Module(LOG_INFO, kTag, "VID_LoadSprite", "sprite \"%s\"[%i] has been created without texture",
+             name, id);
+  return id;
+}
+
+void ResetState() {
+  for (VidSpriteRec& s : g_vid.sprites) s = VidSpriteRec();
+  for (VidTextureRec& t : g_vid.textures) t = VidTextureRec();
+  g_vid.failed = false;
+  g_vid.tintOn = false;
+  g_vid.memoryUsed = g_vid.memoryMax = 0;
+  std::memset(g_vid.drawnThisFrame, 0, sizeof g_vid.drawnThisFrame);
+  g_vid.runMs = 0;
+  g_vid.loadedPeak = MemoryPeak();
+  g_vid.drawnPeak = MemoryPeak();
+}
+
+}  // namespace
+
+void VID_SetParticleHooks(const VidParticleHooks& hooks) { g_particles = hooks; }
+
+int VID_Init() {
+  ResetState();
+  return g_particles.initPS() == 1 ? 1 : 0;
+}
+
+void VID_Update() { g_particles.updateAutoPS(); }
+
+void VID_UpdateStats() {
+  g_vid.runMs += TIME_GetDelta();
+  if (Q_GetStateBool(Q_STATE_USER_FOLDERS)) return;
+  MeasurePeak(&g_vid.loadedPeak, [](int) { return true; });
+  MeasurePeak(&g_vid.drawnPeak, [](int i) { return g_vid.drawnThisFrame[i]; });
+  std::memset(g_vid.drawnThisFrame, 0, sizeof g_vid.drawnThisFrame);
+}
+
+void VID_Destroy() {
+  g_particles.deleteAllPS();
+  for (int i = 0; i < VID_MAX_SPRITES; ++i) {
+    if (g_vid.sprites[i].used) VID_DeleteSprite(i);
+  }
+  for (int i = 0; i < VID_MAX_TEXTURES; ++i) {
+    if (g_vid.textures[i].used) VID_DeleteTexture(g_vid.textures[i].name);
+  }
+  LOG_Module(LOG_INFO, kTag, "VID_Destroy", "max memory used = %i Kb\n", g_vid.memoryMax / 1024);
+  WritePeak("memory used by textures", g_vid.loadedPeak);
+  WritePeak("draw memory used by textures", g_vid.drawnPeak);
+}
+
+bool VID_Failed() { return g_vid.failed; }
+
+int VID_FindTexture(const char* name) {
+  if (!name) return -1;
+  for (int i = 0; i < VID_MAX_TEXTURES; ++i) {
+    const VidTextureRec& t = g_vid.textures[i];
+    if (t.used && std::strncmp(t.name, name, VID_NAME_SIZE - 1) == 0) return i;
+  }
+  return -1;
+}
+
+int VID_LoadTexture(const char* name) {
+  if (!name) name = "";
+  const int found = VID_FindTexture(name);
+  if (found >= 0) return found;
+  const int slot = FreeTextureSlot();
+  if (slot < 0) {
+    LOG_Module(LOG_ERROR, kTag, "VID_LoadTexture", "textures array is overfilled");
+    return -1;
+  }
+  char file[1000] = "";
+  lua_State* L = PushDescription("TEXTURES", name);
+  const bool described = L && lua_type(L, -1) == LUA_TSTRING;
+  if (described) INI_StackStr(file, L, -1);
+  if (L) lua_pop(L, 1);
+  if (!described) {
+    LOG_Module(LOG_ERROR, kTag, "VID_LoadTexture", "texture desc was not found for \"%s\"", name);
+    return -1;
+  }
+  const HTEXTURE tex = Hge()->Texture_Load(file, 0, false);
+  if (!tex) {
+    LOG_Module(LOG_ERROR, kTag, "VID_LoadTexture", "texture \"%s\" invalid", name);
+    return -1;
+  }
+  VidTextureRec& t = g_vid.textures[slot];
+  t.used = 1;
+  t.tex = tex;
+  t.width = Hge()->Texture_GetWidth(tex);
+  t.height = Hge()->Texture_GetHeight(tex);
+  t.users = 0;
+  CopyName(t.name, sizeof t.name, name);
+  g_vid.memoryUsed += t.width * t.height * 4;
+  if (g_vid.memoryUsed > g_vid.memoryMax) g_vid.memoryMax = g_vid.memoryUsed;
+  LOG_Module(LOG_INFO, kTag, "VID_LoadTexture",
+             "texture \"%s\"[%i] has been loaded, used videomem = %i", t.name, slot,
+             g_vid.memoryUsed);
+  for (VidSpriteRec& s : g_vid.sprites) {
+    if (!s.used || !s.textureName[0] || std::strcmp(s.textureName, t.name) != 0) continue;
+    s.obj->SetTexture(tex);
+    s.drawable = true;
+    s.texture = slot;
+    ++t.users;
+  }
+  TIME_Reset();
+  return slot;
+}
+
+int VID_DeleteTexture(const char* name) {
+  const int i = VID_FindTexture(name);
+  if (i < 0) {
+    LOG_Module(LOG_ERROR, kTag, "VID_DeleteTexture", "texture \"%s\" is wrong", name ? name : "");
+    return 0;
+  }
+  VidTextureRec& t = g_vid.textures[i];
+  Hge()->Texture_Free(t.tex);
+  g_vid.memoryUsed -= t.width * t.height * 4;
+  LOG_Module(LOG_INFO, kTag, "VID_DeleteTexture",
+             "texture \"%s\"[%i] has been deleted, used videomem = %i", t.name, i,
+             g_vid.memoryUsed);
+  for (VidSpriteRec& s : g_vid.sprites) {
+    if (!s.used || s.texture != i) continue;
+    // Keeps its texture name for the rebinding, but no handle to the freed texture.
+    s.obj->SetTexture(0);
+    s.drawable = false;
+    s.texture = -1;
+  }
+  g_vid.drawnThisFrame[i] = false;
+  t = VidTextureRec();
+  return 1;
+}
+
+int VID_LoadSprite(const char* name) {
+  if (!name) name = "";
+  for (int i = 0; i < VID_MAX_SPRITES; ++i) {
+    const VidSpriteRec& s = g_vid.sprites[i];
+    if (s.used && s.name[0] && std::strncmp(s.name, name, VID_NAME_SIZE - 1) == 0) {
+      g_vid.failed = false;
+      return i;
+    }
+  }
+  const int slot = FreeSpriteSlot();
+  if (slot < 0) {
+    LOG_Module(LOG_ERROR, kTag, "VID_LoadSprite", "sprites array is overfilled");
+    return Failed();
+  }
+  lua_State* L = PushDescription("SPRITES", name);
+  if (!L || !lua_istable(L, -1)) {
+    if (L) lua_pop(L, 1);
+    LOG_Module(LOG_ERROR, kTag, "VID_LoadSprite", "sprite desc was not found for [%i] \"%s\"", slot,
+               name);
+    return Failed();
+  }
+  char textureKey[VID_NAME_SIZE];
+  INI_ItemStr(textureKey, L, 1);
+  const int id =
+      textureKey[0] ? LoadTexturedSprite(L, slot, name, textureKey) : LoadPlainSprite(L, name);
+  lua_pop(L, 1);
+  return id;
+}
+
+int VID_CreateSprite(int w, int h, int a0, int r0, int g0, int b0, int a1, int r1, int g1, int b1,
+                     int a2, int r2, int g2, int b2, int a3, int r3, int g3, int b3) {
+  const int slot = FreeSpriteSlot();
+  if (slot < 0) {
+    LOG_Module(LOG_ERROR, kTag, "VID_CreateSprite", "sprites array is overfilled");
+    return Failed();
+  }
+  VidSpriteRec& s = g_vid.sprites[slot];
+  s = VidSpriteRec();
+  s.obj = std::make_unique<hgeSprite>(0, 0.0f, 0.0f, static_cast<float>(w), static_cast<float>(h));
+  s.rectW = static_cast<float>(w);
+  s.rectH = static_cast<float>(h);
+  CopyName(s.cntName, sizeof s.cntName, kNoFx);
+  CopyName(s.lineName, sizeof s.lineName, kNoFx);
+  s.drawable = true;
+  s.used = 1;
+  ApplyColor(s.obj.get(), a0, r0, g0, b0, a1, r1, g1, b1, a2, r2, g2, b2, a3, r3, g3, b3);
+  g_vid.failed = false;
+  LOG_Module(LOG_INFO, kTag, "VID_CreateSprite", "sprite [%i] has been created without texture",
+             slot);
+  return slot;
+}
+
+int VID_DeleteSprite(int id) {
+  VidSpriteRec* s = Sprite(id, "VID_DeleteSprite");
+  if (!s) return 0;
+  const int t = s->texture;
+  const bool release = s->drawable && t >= 0;
+  char textureName[VID_NAME_SIZE];
+  CopyName(textureName, sizeof textureName, s->textureName);
+  if (textureName[0]) {
+    LOG_Module(LOG_INFO, kTag, "VID_DeleteSprite",
+               "sprite \"%s\"[%i] has been deleted using texture \"%s\"[%i], used videomem = %i",
+               s->name, id, textureName, t, g_vid.memoryUsed);
+  }
+  *s = VidSpriteRec();
+  if (release && --g_vid.textures[t].users <= 0) VID_DeleteTexture(textureName);
+  return 1;
+}
+
+int VID_GetW(int id) {
+  const VidSpriteRec* s = Sprite(id, "VID_GetW");
+  return s ? static_cast<int>(s->obj->GetWidth()) : 10;
+}
+
+int VID_GetH(int id) {
+  const VidSpriteRec* s = Sprite(id, "VID_GetH");
+  return s ? static_cast<int>(s->obj->GetHeight()) : 10;
+}
+
+int VID_GetFrames(int id) {
+  const VidSpriteRec* s = Sprite(id, "VID_GetFrames");
+  if (!s) return 10;
+  return s->animated ? static_cast<const hgeAnimation*>(s->obj.get())->GetFrames() : 1;
+}
+
+float VID_GetDrawX(int id) {
+  const VidSpriteRec* s = Sprite(id, "VID_GetDrawX");
+  return s ? s->drawX : 0;
+}
+
+float VID_GetDrawY(int id) {
+  const VidSpriteRec* s = Sprite(id, "VID_GetDrawY");
+  return s ? s->drawY : 0;
+}
+
+float VID_GetHotSpotX(int id) {
+  const VidSpriteRec* s = Sprite(id, "VID_GetHotSpotX");
+  if (!s) return 0;
+  float x, y;
+  s->obj->GetHotSpot(&x, &y);
+  return x;
+}
+
+float VID_GetHotSpotY(int id) {
+  const VidSpriteRec* s = Sprite(id, "VID_GetHotSpotY");
+  if (!s) return 0;
+  float x, y;
+  s->obj->GetHotSpot(&x, &y);
+  return y;
+}
+
+void VID_GetCntName(char* out, int id) {
+  const VidSpriteRec* s = Sprite(id, "VID_GetCntName");
+  CopyName(out, VID_FX_NAME_SIZE, s ? s->cntName : "");
+}
+
+void VID_GetLineName(char* out, int id) {
+  const VidSpriteRec* s = Sprite(id, "VID_GetLineName");
+  CopyName(out, VID_FX_NAME_SIZE, s ? s->lineName : "");
+}
+
+bool VID_IsCnt(int id) {
+  const VidSpriteRec* s = Sprite(id, "VID_IsCnt");
+  return s && !IsNoFx(s->cntName);
+}
+
+bool VID_IsLine(int id) {
+  const VidSpriteRec* s = Sprite(id, "VID_IsLine");
+  return s && !IsNoFx(s->lineName);
+}
+
+void VID_GetFxName(char* out, int id, int which) {
+  const VidSpriteRec* s = Sprite(id, "VID_GetCntName");
+  const char* name = "";
+  if (s) {
+    const bool counter = which == 1 || (which == kNotGiven && !IsNoFx(s->cntName));
+    name = counter ? s->cntName : s->lineName;
+  }
+  CopyName(out, VID_FX_NAME_SIZE, name);
+}
+
+hgeSprite* VID_GetSpriteObject(int id) {
+  VidSpriteRec* s = Sprite(id, "VID_GetSpriteObject");
+  return s ? s->obj.get() : nullptr;
+}
+
+void VID_SetSpriteColor(int id, int a0, int r0, int g0, int b0, int a1, int r1, int g1, int b1,
+                        int a2, int r2, int g2, int b2, int a3, int r3, int g3, int b3) {
+  VidSpriteRec* s = Sprite(id, "VID_SetSpriteColor");
+  if (s) ApplyColor(s->obj.get(), a0, r0, g0, b0, a1, r1, g1, b1, a2, r2, g2, b2, a3, r3, g3, b3);
+}
+
+void VID_SetSpriteRectF(int id, float x, float y, float w, float h) {
+  VidSpriteRec* s = Sprite(id, "VID_SetSpriteRect");
+  if (!s) return;
+  if (CAL_IsEqual(x, kNotGiven) && CAL_IsEqual(y, kNotGiven) && CAL_IsEqual(w, kNotGiven) &&
+      CAL_IsEqual(h, kNotGiven)) {
+    s->obj->SetTextureRect(s->rectX, s->rectY, s->rectW, s->rectH);
+  } else {
+    s->obj->SetTextureRect(s->rectX + x, s->rectY + y, w, h);
+  }
+}
+
+void VID_SetSpriteRect(int id, int x, int y, int w, int h) {
+  VID_SetSpriteRectF(id, static_cast<float>(x), static_cast<float>(y), static_cast<float>(w),
+                     static_cast<float>(h));
+}
+
+void VID_SetSpriteBlendingMode(int id, int mode) {
+  VidSpriteRec* s = Sprite(id, "VID_SetSpriteBlendingMode");
+  if (s) s->obj->SetBlendMode(mode == -1 || mode == kNotGiven ? BLEND_DEFAULT : mode);
+}
+
+void VID_SetSpriteHotSpot(int id, float x, float y) {
+  VidSpriteRec* s = Sprite(id, "VID_SetSpriteHotSpot");
+  if (s) s->obj->SetHotSpot(x, y);
+}
+
+void VID_CenterSpriteHotSpot(int id) {
+  // Whole widths halved: a width of 25 centres at 12.5.
+  const int w = VID_GetW(id);
+  const int h = VID_GetH(id);
+  if (InRange(id) && g_vid.sprites[id].used) g_vid.sprites[id].obj->SetHotSpot(w * 0.5f, h * 0.5f);
+}
+
+void VID_SetSpriteFlip(int id, bool h, bool v) {
+  VidSpriteRec* s = Sprite(id, "VID_SetSpriteFlip");
+  if (s) s->obj->SetFlip(h, v);
+}
+
+void VID_Draw(int id, float x, float y, int frame) {
+  VidSpriteRec* s = Sprite(id, "VID_Draw");
+  if (!s || !s->drawable) return;
+  Render(*s, x, y, frame, false, 0, false, 0, 0, 0);
+}
+
+void VID_DrawInt(int id, int x, int y, int frame) {
+  VID_Draw(id, static_cast<float>(x), static_cast<float>(y), frame);
+}
+
+void VID_DrawEx(int id, float x, float y, int frame, float hscale, float vscale, float angle, int a,
+                int r, int g, int b) {
+  VidSpriteRec* s = Sprite(id, "VID_Draw");
+  if (!s || !s->drawable) return;
+  if (hscale < 0) hscale = 1;
+  if (vscale < 0) vscale = 1;
+  if (CAL_IsEqual(angle, kNotGiven)) {
+    angle = 0;
+  } else {
+    if (angle < 0) angle += 360;
+    if (angle >= 360) angle -= 360;
+  }
+  int c[4] = {a, r, g, b};
+  for (int& v : c) {
+    if (v < 0 || v > 255) v = 255;
+  }
+  const bool overrideOn = !(c[0] == 255 && c[1] == 255 && c[2] == 255 && c[3] == 255);
+  Render(*s, x, y, frame, overrideOn, ARGB(c[0], c[1], c[2], c[3]), true, angle, hscale, vscale);
+}
+
+void VID_DrawFx(int id, float x, float y, const CFX& fx) {
+  VID_DrawEx(id, x, y, fx.GetValue(), fx.GetHScale(), fx.GetVScale(), fx.GetAngle(), fx.GetColorA(),
+             fx.GetColorR(), fx.GetColorG(), fx.GetColorB());
+}
+
+void VID_SetGlobalColor(int a, int r, int g, int b) {
+  // Effect curves may run past the byte range; a channel is kept within it.
+  const int in[4] = {a, r, g, b};
+  for (int i = 0; i < 4; ++i) {
+    const int v = Channel(in[i]);
+    g_vid.tint[i] = v < 0 ? 0 : v > 255 ? 255 : v;
+  }
+  g_vid.tintOn = true;
+}
+
+void VID_ClearGlobalColor() { g_vid.tintOn = false; }
+
+void VID_Clear(int r, int g, int b) { Hge()->Gfx_Clear(ARGB(0, r & 0xFF, g & 0xFF, b & 0xFF)); }
+
+void VID_DrawLine(float x1, float y1, float x2, float y2, int a, int r, int g, int b) {
+  Hge()->Gfx_RenderLine(x1, y1, x2, y2, PackColor(a, r, g, b), 0.5f);
+}
+
+void VID_SetClipping(int x, int y, int w, int h) {
+  auto given = [](int v) { return v == kNotGiven ? 0 : v; };
+  Hge()->Gfx_SetClipping(given(x), given(y), given(w), given(h));
+}
+
+void VID_SetTransform(float x, float y, float dx, float dy, float rot, float hscale, float vscale) {
+  auto given = [](float v) { return CAL_IsEqual(v, kNotGiven) ? 0.0f : v; };
+  Hge()->Gfx_SetTransform(given(x), given(y), given(dx), given(dy), given(rot) * kDegToRad,
+                          given(hscale), given(vscale));
+}
+
+bool VID_Snapshot(const char* fileName) {
+  char path[600];
+  if (Q_GetStateBool(Q_STATE_USER_FOLDERS)) {
+    std::snprintf(path, sizeof path, "%s\\%s.bmp", Q_GetStateStr(Q_STATE_USERDATA),
+                  Q_GetStateStr(Q_STATE_APP_NAME));
+    fileName = path;
+  }
+  return Hge()->System_Snapshot(fileName);
+}
+
+void VID_SetWindowed(bool windowed) {
+  // No scene break: the platform switches the mode between two batches of the same frame,
+  // so no half-drawn frame is ever shown.
+  Q_SetWindowed(windowed);
+  Hge()->System_SetState(HGE_WINDOWED, windowed);
+  TIME_Reset();
+}
