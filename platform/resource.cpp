@@ -2,7 +2,6 @@
 
 #include <zip.h>
 
-#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +11,7 @@
 
 #include "platform/hge.h"
 #include "platform/last_error.h"
+#include "platform/os.h"
 
 namespace platform {
 
@@ -80,11 +80,7 @@ void* ReadFile(const std::string& path, DWORD* size) {
 
 }  // namespace
 
-std::string ToFsPath(const char* name) {
-  std::string path = name ? name : "";
-  std::replace(path.begin(), path.end(), '\\', '/');
-  return path;
-}
+std::string ToFsPath(const char* name) { return PLAT_NormalizePath(name ? name : ""); }
 
 }  // namespace platform
 
