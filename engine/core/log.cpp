@@ -28,11 +28,14 @@ void LOG_Module(int level, const char* tag, const char* func, const char* format
   va_start(args, format);
   vsnprintf(text, sizeof text, format, args);
   va_end(args);
-  const char* mark = level == LOG_ERROR ? "[ ERROR :( ]" : level == LOG_WARNING ? "[ WARNING :| ]" : "[ :) ]";
+  const char* mark = level == LOG_ERROR     ? "[ ERROR :( ]"
+                     : level == LOG_WARNING ? "[ WARNING :| ]"
+                                            : "[ :) ]";
   LOG_FormatClock();
   char line[kTextMax];
   // Longer lines are cut at the buffer, by design.
-  if (snprintf(line, sizeof line, "{%s} %s %s.%s: %s", g_clock_text, mark, tag, func, text) < 0) return;
+  if (snprintf(line, sizeof line, "{%s} %s %s.%s: %s", g_clock_text, mark, tag, func, text) < 0)
+    return;
   Write(line);
 }
 
@@ -66,8 +69,8 @@ void LOG_UpdateClock() { g_clock_ms += TIME_GetDelta(); }
 
 void LOG_FormatClock() {
   const int t = g_clock_ms;
-  snprintf(g_clock_text, sizeof g_clock_text, "%02d:%02d:%02d:%03d", t / 3600000, (t % 3600000) / 60000,
-           (t % 60000) / 1000, t % 1000);
+  snprintf(g_clock_text, sizeof g_clock_text, "%02d:%02d:%02d:%03d", t / 3600000,
+           (t % 3600000) / 60000, (t % 60000) / 1000, t % 1000);
 }
 
 const char* LOG_ClockText() { return g_clock_text; }

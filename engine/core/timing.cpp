@@ -75,4 +75,3 @@ void TIME_Done() {
   const int count = g_fps_count == 0 ? 1 : g_fps_count;
   LOG_Raw("\nAVERAGE FPS: %i fps\n", static_cast<int>(g_fps_sum / count));
 }
-

@@ -11,7 +11,7 @@ int TIME_GetDelta();         // the frame time
 void TIME_SetDelta(int ms);  // callers that run a frame with their own time (capped, tests)
 void TIME_Reset();           // a long operation does not count as frame time
 void TIME_Sleep(int ms);
-void TIME_Done();            // logs the average frame rate
+void TIME_Done();  // logs the average frame rate
 
 // The millisecond clock behind TIME_Update; nullptr restores the system's steady clock.
 using TimeClock = uint32_t (*)();

@@ -28,7 +28,8 @@ TEST(Calc, RoundTakesExactHalvesDown) {
   struct Case {
     double x;
     int expected;
-  } cases[] = {{0.5, 0}, {0.51, 1}, {-0.5, -1}, {2.5, 2}, {-2.5, -3}, {1.49, 1}, {-1.6, -2}, {3.0, 3}};
+  } cases[] = {{0.5, 0},   {0.51, 1}, {-0.5, -1}, {2.5, 2},
+               {-2.5, -3}, {1.49, 1}, {-1.6, -2}, {3.0, 3}};
   for (const Case& c : cases) EXPECT_EQ(CAL_Round(c.x), c.expected) << c.x;
 }
 

@@ -93,7 +93,7 @@ TEST(WeightedChoice, SetWeightChangesTheNextPick) {
   EXPECT_EQ(choice.Pick(), 1);
   choice.SetWeight(1, 0);
   choice.SetWeight(0, 2);
-  choice.SetWeight(7, 9);   // out of range: ignored
+  choice.SetWeight(7, 9);  // out of range: ignored
   choice.SetWeight(-1, 9);
   for (int i = 0; i < 20; ++i) EXPECT_EQ(choice.Pick(), 0);
 }

@@ -1,0 +1,16 @@
+-- The engine's data, run once at start-up in the engine's Lua store. Each engine module's
+-- tables come from the files run below.
+
+version = {
+	DATA = {
+		version = "0.0.4 Tarvoni build 4.2006.11.08",
+	},
+}
+
+-- The user's screen.lua fills screen.SCREEN; without it the settings' default mode is used.
+screen = {}
+
+dofile("engine/fx_base.lua")
+dofile("engine/art.lua") -- made by the build from art/*/*.sheet
+dofile("engine/cursors.lua")
+dofile("texts/texts_en.lua")

@@ -1,0 +1,4 @@
+-- The game's data, run once at start-up in the game's Lua state. Each part of the game's
+-- data (constants, texts, levels, comics, tips) is run from here.
+
+dofile("texts/game_texts_en.lua")

@@ -1,0 +1,3 @@
+HIGHSCORES_MAX_POSITION = 10;
+HIGHSCORES	= {};HIGHSCORES[1] = {{name = "Tamara", score = 50000},{name = "Bertil", score = 45000},{name = "Ines", score = 40000},{name = "Oskar", score = 35000},{name = "Mira", score = 30000},{name = "Jonas", score = 25000},{name = "Lena", score = 20000},{name = "Pavel", score = 15000},{name = "Rosa", score = 10000},{name = "Tim", score = 5000},};
+HIGHSCORES[2] = {{name = "Tamara", score = 30000},{name = "Bertil", score = 27000},{name = "Ines", score = 24000},{name = "Oskar", score = 21000},{name = "Mira", score = 18000},{name = "Jonas", score = 15000},{name = "Lena", score = 12000},{name = "Pavel", score = 9000},{name = "Rosa", score = 6000},{name = "Tim", score = 3000},};
