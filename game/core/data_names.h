@@ -1,0 +1,58 @@
+// Names the game reads from the engine data and the game data by themselves. Kept here so
+// the game's modules and the data checker (tools/datacheck) read the same list; code that
+// starts reading a new fixed name adds it here, and the data must then provide it.
+#pragma once
+
+namespace data_names {
+
+// Mouse cursors the game selects.
+inline constexpr const char* kCursorMenu = "cursor_menu";
+inline constexpr const char* kCursorBonus1 = "cursor_bonus1";  // the change helper
+inline constexpr const char* kCursorBonus2 = "cursor_bonus2";
+inline constexpr const char* kCursors[] = {kCursorMenu, kCursorBonus1, kCursorBonus2};
+
+// The sprite the game keeps loaded for the whole run.
+inline constexpr const char* kEmptySprite = "empty_sprite";
+
+// Sprites the game loads by name.
+inline constexpr const char* kSprites[] = {
+    kEmptySprite,           "element_base_1",        "element_base_2",     "element_base_3",
+    "element_base_4",       "element_base_5",        "gamefield_frame_up", "gamefield_frame_down",
+    "gamefield_frame_left", "gamefield_frame_right", "lined_square",       "mainmenu_back",
+};
+
+// Textures the main menu loads and frees itself.
+inline constexpr const char* kTextures[] = {"mainmenu_back"};
+
+// Texts of the engine data's table `texts`: sub-table, key, and the printf conversions
+// the text must hold in order ("" = shown as it stands: no '%' but "%%").
+struct TextKey {
+  const char* table;
+  const char* key;
+  const char* conversions;
+};
+inline constexpr TextKey kEngineTexts[] = {
+    {"SCREEN_GAME", "time_bonus_mask", "d"},      {"SCREEN_GAME", "combo", "d"},
+    {"SCREEN_GAME", "level_number", "dd"},        {"SCREEN_GAME", "endless_map_number", "d"},
+    {"LEVEL_START", "level_number", "dd"},        {"SCREEN_MAINMENU", "button_player_3_1", ""},
+    {"SCREEN_MAINMENU", "button_player_3_2", ""}, {"SCREEN_MAINMENU", "button_player_4_1", ""},
+    {"SCREEN_MAINMENU", "button_player_4_2", ""}, {"WINDOW_PROFILES", "new_profile_name", ""},
+    {"WINDOW_LEVEL_SUMMARY", "level", ""},        {"WINDOW_LEVEL_SUMMARY", "text_record", ""},
+};
+// Trophy captions "trophy1" .. "trophy<kTrophyCount>" of texts.NEW_TROPHIES.
+inline constexpr int kTrophyCount = 15;
+// Lists of texts read by element: sub-table, key, the number of entries needed.
+struct TextList {
+  const char* table;
+  const char* key;
+  int count;
+};
+inline constexpr int kStoryLevels = 50;
+inline constexpr TextList kEngineTextLists[] = {
+    {"LEVEL_START", "phrases", kStoryLevels},
+    {"LEVEL_START", "phrases_1", kStoryLevels},
+};
+// The game data's texts.LONG_LINE, one picked at random: at least one entry.
+inline constexpr const char* kLongLineTexts = "LONG_LINE";
+
+}  // namespace data_names

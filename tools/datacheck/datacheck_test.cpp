@@ -1,0 +1,136 @@
+#include "tools/datacheck/datacheck.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "tools/datacheck/rules.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void Write(const fs::path& p, const std::string& text) {
+  std::ofstream(p, std::ios::binary) << text;
+}
+
+// A data folder: the sound fixture plus one broken line for each of the two data files.
+fs::path MakeFolder(const std::string& name, const std::string& engineLine,
+                    const std::string& gameLine) {
+  const fs::path dir = fs::temp_directory_path() / ("datacheck_test_" + name);
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  // Only a PNG's signature and header are read: a 100 x 50 picture.
+  const unsigned char png[24] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13,
+                                 'I',  'H', 'D', 'R', 0,    0,    0,    100,  0, 0, 0, 50};
+  Write(dir / "picture.png", std::string(reinterpret_cast<const char*>(png), sizeof png));
+  Write(dir / "spark.psi", std::string(128, '\0'));
+  const std::string fixtures = DATACHECK_FIXTURES, texts = DATACHECK_TEXTS;
+  Write(dir / "q_engine_data.lua", "TEXTS_FILE = \"" + texts + "/texts_en.lua\"\ndofile(\"" +
+                                       fixtures + "/engine.lua\")\n" + engineLine + "\n");
+  Write(dir / "q_gamedata.lua", "GAME_TEXTS_FILE = \"" + texts + "/game_texts_en.lua\"\ndofile(\"" +
+                                    fixtures + "/game.lua\")\n" + gameLine + "\n");
+  return dir;
+}
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const std::string& l : lines) out += l + "\n";
+  return out;
+}
+
+}  // namespace
+
+TEST(Datacheck, SoundFixtureHasNoProblem) {
+  EXPECT_EQ(Joined(CheckDataFolder(MakeFolder("sound", "", "").string())), "");
+}
+
+TEST(Datacheck, EachBrokenRuleIsNamedWithItsEntry) {
+  const struct {
+    const char* engine;
+    const char* game;
+    const char* problem;
+  } cases[] = {
+      // references that do not resolve
+      {"SPRITES.anim[1] = 'nope'", "", "SPRITES.anim: texture \"nope\" is not in TEXTURES"},
+      {"TEXTURES.sheet = 'gone.png'", "",
+       "TEXTURES.sheet: file \"gone.png\" is missing or not a PNG or JPEG picture"},
+      {"TEXTURES.sheet = 'spark.psi'", "", "TEXTURES.sheet: file \"spark.psi\" is missing"},
+      {"FONTS.main.filename = 'nosheet'", "",
+       "FONTS.main.filename: sprite \"nosheet\" is not in SPRITES"},
+      {"ps.SOURCE_PS.spark[1] = 'gone.psi'", "",
+       "ps.SOURCE_PS.spark[1]: particle file \"gone.psi\" is missing"},
+      {"ps.SOURCE_PS.spark[2] = 'particle_9'", "",
+       "ps.SOURCE_PS.spark[2]: sprite \"particle_9\" is not in SPRITES"},
+      {"ps.ORIGINAL_PS.sparks[11] = 'ember'", "",
+       "ps.ORIGINAL_PS.sparks[11]: source \"ember\" is not in ps.SOURCE_PS"},
+      {"SPRITES.anim[7] = 'ticks'", "", "SPRITES.anim[7]: counter \"ticks\" is not in FX"},
+      {"SPRITES.anim[11] = 'wobble'", "", "SPRITES.anim[11]: line effect \"wobble\" is not in FX"},
+      {"windows_res.FRAME.tile[1][1] = 'nopart'", "",
+       "windows_res.FRAME.tile[1][1]: sprite \"nopart\" is not in SPRITES"},
+      {"cursors.CURSORS.cursor_menu[1] = 'arrow'", "",
+       "cursors.CURSORS.cursor_menu[1]: sprite \"arrow\" is not in SPRITES"},
+      // names the code reads
+      {"SPRITES.element_base_3 = nil", "", "SPRITES: sprite \"element_base_3\" is not in SPRITES"},
+      {"cursors.CURSORS.cursor_bonus2 = nil", "",
+       "cursors.CURSORS: cursor \"cursor_bonus2\" is missing"},
+      {"texts.LEVEL_START.phrases[50] = nil", "",
+       "texts.LEVEL_START.phrases[50]: a string is needed, found nil"},
+      {"", "texts.LONG_LINE = {}", "texts.LONG_LINE: a list of at least one text is needed"},
+      // wrong types
+      {"SPRITES.anim[2] = '0'", "", "SPRITES.anim[2]: a whole number is needed, found string"},
+      {"SPRITES.anim[4] = 12.5", "", "SPRITES.anim[4]: a whole number is needed, found 12.5"},
+      {"cursors.CURSORS.cursor_menu[4] = 1", "",
+       "cursors.CURSORS.cursor_menu[4]: true or false is needed, found number"},
+      {"SPRITES[7] = {}", "", "SPRITES: key 7 is not a name"},
+      // data rules
+      {"FX.no_fx = nil", "", "FX: \"no_fx\" is missing (sprites fall back on it)"},
+      {"FX.fade.color_a.data[6] = 300", "", "FX.fade.color_a.data[6]: 300 is outside 0 to 255"},
+      {"FX.fade.color_a.data[5] = -1", "", "FX.fade.color_a.data[5]: -1 is outside 0 to 255"},
+      {"SPRITES.anim[6] = 9", "",
+       "SPRITES.anim: frame 8 at (0, 50) lies outside the 100 x 50 picture of \"sheet\""},
+      {"SPRITES.spr_cursor[12] = -1001", "",
+       "cursors.CURSORS.cursor_menu: the cursor's sprite needs the hot spot (0, 0)"},
+      {"SPRITES.shade[4] = 256", "", "SPRITES.shade[4]: a colour component is 0 to 255"},
+      {"texts.SCREEN_GAME.combo = 'Combo %s'", "",
+       "texts.SCREEN_GAME.combo: the text must hold the conversions \"d\", it holds \"s\""},
+      {"texts.WINDOW_PROFILES.new_profile_name = '100% Player'", "",
+       "texts.WINDOW_PROFILES.new_profile_name: a text shown as it stands holds no '%'"},
+      {"", "texts.LONG_LINE[2] = 'Up 50%!'", "texts.LONG_LINE[2]: a text shown as it stands"},
+      // files that do not run
+      {"SPRITES = {", "", "q_engine_data.lua: does not run: q_engine_data.lua:"},
+      {"", "texts = ", "q_gamedata.lua: does not run: q_gamedata.lua:"},
+  };
+  int n = 0;
+  for (const auto& c : cases) {
+    const std::vector<std::string> problems =
+        CheckDataFolder(MakeFolder("case" + std::to_string(n++), c.engine, c.game).string());
+    bool found = false;
+    for (const std::string& p : problems) found = found || p.rfind(c.problem, 0) == 0;
+    EXPECT_TRUE(found) << c.engine << c.game << "\nwanted: " << c.problem << "\ngot:\n"
+                       << Joined(problems);
+  }
+}
+
+TEST(Datacheck, TextConversionsFollowPrintf) {
+  const struct {
+    const char* text;
+    bool ok;
+    const char* conversions;
+  } cases[] = {
+      {"Level %d of %d", true, "dd"}, {"%i%%", true, "d"},        {"%-3d:%02d", true, "dd"},
+      {"50%% off", true, ""},         {"ends with %", false, ""}, {"%n", false, ""},
+  };
+  for (const auto& c : cases) {
+    std::string conversions;
+    EXPECT_EQ(TextConversions(c.text, conversions), c.ok) << c.text;
+    if (c.ok) {
+      EXPECT_EQ(conversions, c.conversions) << c.text;
+    }
+  }
+}
+
+TEST(Datacheck, MissingFolderIsOneProblem) {
+  EXPECT_EQ(CheckDataFolder("/nonexistent/datacheck").size(), 1u);
+}

@@ -1,0 +1,424 @@
+#include "tools/datacheck/rules.h"
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <set>
+
+#include "engine/core/data_names.h"
+#include "game/core/data_names.h"
+#include "tools/datacheck/lua_node.h"
+#include "tools/datacheck/picture_size.h"
+
+namespace {
+
+constexpr size_t kMaxNameLength = 63;  // the engine's fixed name fields
+constexpr int kMaxCursors = 20;
+constexpr int kMaxGlyphs = 300;
+constexpr int kNotGiven = -1000;
+constexpr int kInherit = -10000;  // a curve bound taken from the previous point
+constexpr int kNoStopFrame = -10000;
+
+struct Context {
+  lua_State* L;
+  std::string dir;
+  std::vector<std::string>& problems;
+  std::map<std::string, std::pair<int, int>> pictures;  // texture name -> size
+  std::set<std::string> sprites, effects;
+
+  void Fail(const LuaNode& at, const std::string& text) {
+    problems.push_back(at.Path() + ": " + text);
+  }
+  LuaNode Global(const char* name) { return LuaNode::Global(L, name); }
+};
+
+std::string Quote(const std::string& s) { return "\"" + s + "\""; }
+
+// The string keys of a table that must exist; a walked table may hold no other keys.
+std::vector<std::string> NamedEntries(Context& c, const LuaNode& table, bool required) {
+  if (!table.IsTable()) {
+    if (required || !table.IsNil()) c.Fail(table, "a table is needed, found " + table.TypeName());
+    return {};
+  }
+  std::vector<std::string> nonString;
+  std::vector<std::string> keys = table.Keys(&nonString);
+  for (const std::string& k : nonString) c.Fail(table, "key " + k + " is not a name");
+  for (const std::string& k : keys) {
+    if (k.size() > kMaxNameLength) c.Fail(table.Field(k), "name longer than 63 characters");
+  }
+  std::sort(keys.begin(), keys.end());  // messages in a stable order
+  return keys;
+}
+
+bool NeedInt(Context& c, const LuaNode& v, bool required = true) {
+  if (v.IsInt() || (!required && v.IsNil())) return true;
+  c.Fail(v, v.IsNil() ? "a whole number is needed"
+                      : "a whole number is needed, found " +
+                            (v.IsNumber() ? std::to_string(v.Num()) : v.TypeName()));
+  return false;
+}
+
+bool NeedString(Context& c, const LuaNode& v, bool required = true) {
+  if (v.IsString() || (!required && v.IsNil())) return true;
+  c.Fail(v, "a string is needed, found " + v.TypeName());
+  return false;
+}
+
+std::string DataPath(const Context& c, std::string file) {
+  std::replace(file.begin(), file.end(), '\\', '/');
+  return c.dir + "/" + file;
+}
+
+void NeedEffect(Context& c, const LuaNode& at, const std::string& name, const char* what) {
+  if (!c.effects.count(name)) c.Fail(at, std::string(what) + " " + Quote(name) + " is not in FX");
+}
+
+void NeedSprite(Context& c, const LuaNode& at, const std::string& name) {
+  if (!c.sprites.count(name)) c.Fail(at, "sprite " + Quote(name) + " is not in SPRITES");
+}
+
+void CheckTextures(Context& c) {
+  LuaNode textures = c.Global("TEXTURES");
+  for (const std::string& name : NamedEntries(c, textures, true)) {
+    LuaNode file = textures.Field(name);
+    if (!NeedString(c, file)) continue;
+    int w = 0, h = 0;
+    if (!PictureSize(DataPath(c, file.Str()), w, h)) {
+      c.Fail(file, "file " + Quote(file.Str()) + " is missing or not a PNG or JPEG picture");
+      continue;
+    }
+    c.pictures[name] = {w, h};
+  }
+}
+
+void CheckCurveRange(Context& c, const LuaNode& curve) {
+  if (!curve.IsTable() || curve.Field("type").Num() != 1) return;
+  LuaNode data = curve.Field("data");
+  for (int i = 1; data.At(i).IsNumber(); i += 3) {
+    for (int b = 1; b <= 2; ++b) {
+      LuaNode bound = data.At(i + b);
+      if (!bound.IsNumber()) break;
+      const double v = bound.Num();
+      if (v == kInherit && i > 1) continue;
+      if (v < 0 || v > 255) c.Fail(bound, std::to_string(int(v)) + " is outside 0 to 255");
+    }
+  }
+}
+
+void CheckEffects(Context& c) {
+  LuaNode fx = c.Global("FX");
+  for (const std::string& name : NamedEntries(c, fx, true)) {
+    LuaNode e = fx.Field(name);
+    if (!e.IsTable()) {
+      c.Fail(e, "an effect is a table, found " + e.TypeName());
+      continue;
+    }
+    c.effects.insert(name);
+    for (const char* colour : {"color_a", "color_r", "color_g", "color_b"}) {
+      CheckCurveRange(c, e.Field(colour));
+    }
+    LuaNode counter = e.Field("counter");
+    if (counter.IsTable()) {
+      LuaNode ms = counter.At(10);
+      if (ms.IsNumber() && ms.Num() < 1) c.Fail(ms, "a frame lasts at least 1 ms");
+      LuaNode stop = counter.At(6);
+      if (stop.IsNumber() && stop.Num() != kNoStopFrame && e.Field("restarts").Num() != 0) {
+        c.Fail(e, "a counter with a stop frame cannot restart");
+      }
+    }
+  }
+  for (const char* name : data_names::kEngineEffects) {
+    if (!c.effects.count(name)) c.Fail(fx, Quote(name) + " is missing (sprites fall back on it)");
+  }
+}
+
+// Frames run right from the first one and go on at the left edge one row lower.
+void CheckFramesInside(Context& c, const LuaNode& s, const std::string& texture) {
+  auto it = c.pictures.find(texture);
+  if (it == c.pictures.end()) return;
+  const auto [texW, texH] = it->second;
+  int x = s.At(2).Int(), y = s.At(3).Int();
+  const int w = s.At(4).Int(), h = s.At(5).Int(), frames = s.At(6).Int();
+  for (int f = 0; f < frames; ++f) {
+    if (f > 0 && x + w > texW) {
+      x = 0;
+      y += h;
+    }
+    if (x < 0 || y < 0 || x + w > texW || y + h > texH) {
+      c.Fail(s, "frame " + std::to_string(f) + " at (" + std::to_string(x) + ", " +
+                    std::to_string(y) + ") lies outside the " + std::to_string(texW) + " x " +
+                    std::to_string(texH) + " picture of " + Quote(texture));
+      return;
+    }
+    x += w;
+  }
+}
+
+void CheckSprites(Context& c) {
+  LuaNode sprites = c.Global("SPRITES");
+  std::vector<std::string> names = NamedEntries(c, sprites, true);
+  c.sprites.insert(names.begin(), names.end());
+  for (const std::string& name : names) {
+    LuaNode s = sprites.Field(name);
+    if (!s.IsTable()) {
+      c.Fail(s, "a sprite is a table, found " + s.TypeName());
+      continue;
+    }
+    if (!NeedString(c, s.At(1))) continue;
+    const std::string texture = s.At(1).Str();
+    if (texture.empty()) {  // untextured: width, height and four corner colours
+      NeedInt(c, s.At(2));
+      NeedInt(c, s.At(3));
+      for (int i = 4; i <= 19; ++i) {
+        LuaNode v = s.At(i);
+        if (NeedInt(c, v, false) && v.IsNumber() && v.Int() != kNotGiven &&
+            (v.Int() < 0 || v.Int() > 255)) {
+          c.Fail(v, "a colour component is 0 to 255");
+        }
+      }
+      continue;
+    }
+    if (!c.pictures.count(texture) && !c.Global("TEXTURES").Field(texture).IsString()) {
+      c.Fail(s, "texture " + Quote(texture) + " is not in TEXTURES");
+    }
+    bool whole = true;
+    for (int i = 2; i <= 6; ++i) whole = NeedInt(c, s.At(i)) && whole;
+    if (whole && (s.At(4).Int() < 1 || s.At(5).Int() < 1 || s.At(6).Int() < 1)) {
+      c.Fail(s, "frame size and count must be at least 1");
+      whole = false;
+    }
+    if (whole) CheckFramesInside(c, s, texture);
+    LuaNode counter = s.At(7);
+    if (counter.IsString()) {
+      if (!counter.Str().empty()) NeedEffect(c, counter, counter.Str(), "counter");
+    } else if (counter.IsNumber()) {
+      if (counter.Num() < 1) c.Fail(counter, "a frame lasts at least 1 ms");
+    } else if (!counter.IsNil()) {
+      c.Fail(counter, "a counter is a number of ms or an effect name, found " + counter.TypeName());
+    }
+    for (int i : {8, 9, 10, 12, 13}) NeedInt(c, s.At(i), false);
+    LuaNode line = s.At(11);
+    if (NeedString(c, line, false) && !line.Str().empty()) {
+      NeedEffect(c, line, line.Str(), "line effect");
+    }
+  }
+}
+
+void CheckCursors(Context& c) {
+  LuaNode table = c.Global("cursors").Field("CURSORS");
+  std::vector<std::string> names = NamedEntries(c, table, true);
+  if (names.size() > kMaxCursors) c.Fail(table, "at most 20 cursors");
+  for (const std::string& name : names) {
+    LuaNode e = table.Field(name);
+    if (NeedString(c, e.At(1))) {
+      NeedSprite(c, e.At(1), e.At(1).Str());
+      // The cursor module draws the sprite at the mouse minus the table's hot spot.
+      LuaNode sprite = c.Global("SPRITES").Field(e.At(1).Str());
+      for (int i : {12, 13}) {
+        LuaNode v = sprite.At(i);
+        if (v.IsNumber() && v.Int() != 0 && v.Int() != kNotGiven && v.Int() != -1002) {
+          c.Fail(e, "the cursor's sprite needs the hot spot (0, 0)");
+          break;
+        }
+      }
+    }
+    NeedInt(c, e.At(2));
+    NeedInt(c, e.At(3));
+    if (!e.At(4).IsBool()) c.Fail(e.At(4), "true or false is needed, found " + e.At(4).TypeName());
+  }
+  for (const char* name : data_names::kCursors) {
+    if (!std::count(names.begin(), names.end(), name)) {
+      c.Fail(table, "cursor " + Quote(name) + " is missing");
+    }
+  }
+}
+
+void CheckFonts(Context& c) {
+  LuaNode fonts = c.Global("FONTS");
+  for (const std::string& name : NamedEntries(c, fonts, false)) {
+    LuaNode f = fonts.Field(name);
+    if (NeedString(c, f.Field("filename")))
+      NeedSprite(c, f.Field("filename"), f.Field("filename").Str());
+    LuaNode count = f.Field("num_symbols");
+    if (!NeedInt(c, count)) continue;
+    if (count.Int() < 1 || count.Int() > kMaxGlyphs) {
+      c.Fail(count, "1 to 300 glyphs");
+      continue;
+    }
+    for (const char* list : {"w", "k"}) {
+      LuaNode l = f.Field(list);
+      for (int i = 1; i <= count.Int(); ++i) {
+        if (!l.At(i).IsNumber()) {
+          c.Fail(l.At(i), "a number for each of the " + std::to_string(count.Int()) + " glyphs");
+          break;
+        }
+      }
+    }
+    if (!f.Field("char_map").IsTable()) c.Fail(f.Field("char_map"), "a table is needed");
+  }
+}
+
+void CheckParticles(Context& c) {
+  LuaNode ps = c.Global("ps");
+  if (ps.IsNil()) return;
+  LuaNode count = ps.Field("COMMON").Field("num_sprites");
+  if (NeedInt(c, count)) {
+    for (int i = 0; i < count.Int(); ++i) {
+      NeedSprite(c, count, "particle_" + std::to_string(i));
+    }
+  }
+  LuaNode sources = ps.Field("SOURCE_PS");
+  std::vector<std::string> sourceNames = NamedEntries(c, sources, true);
+  for (const std::string& name : sourceNames) {
+    LuaNode s = sources.Field(name);
+    if (NeedString(c, s.At(1)) && !std::filesystem::is_regular_file(DataPath(c, s.At(1).Str()))) {
+      c.Fail(s.At(1), "particle file " + Quote(s.At(1).Str()) + " is missing");
+    }
+    if (NeedString(c, s.At(2))) NeedSprite(c, s.At(2), s.At(2).Str());
+  }
+  LuaNode originals = ps.Field("ORIGINAL_PS");
+  for (const std::string& name : NamedEntries(c, originals, true)) {
+    LuaNode o = originals.Field(name);
+    for (int i = 11; o.At(i).IsString(); i += 3) {
+      if (!std::count(sourceNames.begin(), sourceNames.end(), o.At(i).Str())) {
+        c.Fail(o.At(i), "source " + Quote(o.At(i).Str()) + " is not in ps.SOURCE_PS");
+      }
+    }
+  }
+}
+
+void CheckWindows(Context& c) {
+  LuaNode looks = c.Global("windows_res");
+  for (const std::string& res : NamedEntries(c, looks, false)) {
+    LuaNode groups = looks.Field(res);
+    for (const std::string& group : NamedEntries(c, groups, true)) {
+      LuaNode parts = groups.Field(group);
+      for (int i = 1; i <= parts.Length(); ++i) {
+        LuaNode part = parts.At(i);
+        if (NeedString(c, part.At(1))) NeedSprite(c, part.At(1), part.At(1).Str());
+        for (int k : {2, 3}) {
+          if (NeedInt(c, part.At(k)) && (part.At(k).Int() < 0 || part.At(k).Int() > 10)) {
+            c.Fail(part.At(k), "0 to 10 hit shapes");
+          }
+        }
+      }
+    }
+  }
+}
+
+void CheckButtonLooks(Context& c) {
+  LuaNode looks = c.Global("gui").Field("BUTTONS");
+  for (const std::string& name : NamedEntries(c, looks, false)) {
+    LuaNode look = looks.Field(name);
+    for (int i : {17, 18}) {
+      if (NeedString(c, look.At(i))) NeedSprite(c, look.At(i), look.At(i).Str());
+    }
+    for (int i : {19, 20}) {
+      if (NeedString(c, look.At(i), false) && !look.At(i).Str().empty()) {
+        NeedEffect(c, look.At(i), look.At(i).Str(), "effect");
+      }
+    }
+  }
+}
+
+void CheckPlainText(Context& c, const LuaNode& v) {
+  std::string conversions;
+  if (!NeedString(c, v)) return;
+  if (!TextConversions(v.Str(), conversions) || !conversions.empty()) {
+    c.Fail(v, "a text shown as it stands holds no '%' but \"%%\"");
+  }
+}
+
+void CheckTexts(Context& c) {
+  LuaNode texts = c.Global("texts");
+  std::set<std::string> checked;
+  for (const auto& t : data_names::kEngineTexts) {
+    LuaNode v = texts.Field(t.table).Field(t.key);
+    checked.insert(v.Path());
+    if (!*t.conversions) {
+      CheckPlainText(c, v);
+      continue;
+    }
+    std::string conversions;
+    if (!NeedString(c, v)) continue;
+    if (!TextConversions(v.Str(), conversions) || conversions != t.conversions) {
+      c.Fail(v, std::string("the text must hold the conversions ") + Quote(t.conversions) +
+                    ", it holds " +
+                    (conversions.empty() ? "none or a stray '%'" : Quote(conversions)));
+    }
+  }
+  for (const auto& l : data_names::kEngineTextLists) {
+    LuaNode list = texts.Field(l.table).Field(l.key);
+    checked.insert(list.Path());
+    for (int i = 1; i <= l.count; ++i) CheckPlainText(c, list.At(i));
+  }
+  LuaNode trophies = texts.Field("NEW_TROPHIES");
+  checked.insert(trophies.Path());
+  for (int i = 1; i <= data_names::kTrophyCount; ++i) {
+    CheckPlainText(c, trophies.Field("trophy" + std::to_string(i)));
+  }
+  // Any other text is shown as it stands.
+  for (const std::string& table : NamedEntries(c, texts, true)) {
+    LuaNode sub = texts.Field(table);
+    if (checked.count(sub.Path())) continue;
+    for (const std::string& key : NamedEntries(c, sub, true)) {
+      LuaNode v = sub.Field(key);
+      if (!checked.count(v.Path()) && v.IsString()) CheckPlainText(c, v);
+    }
+  }
+}
+
+void CheckRequiredNames(Context& c) {
+  for (const char* name : data_names::kSprites) NeedSprite(c, c.Global("SPRITES"), name);
+  for (const char* name : data_names::kTextures) {
+    if (!c.Global("TEXTURES").Field(name).IsString()) {
+      c.Fail(c.Global("TEXTURES"), "texture " + Quote(name) + " is missing");
+    }
+  }
+}
+
+}  // namespace
+
+bool TextConversions(const std::string& text, std::string& conversions) {
+  conversions.clear();
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '%') continue;
+    if (i + 1 < text.size() && text[i + 1] == '%') {
+      ++i;
+      continue;
+    }
+    size_t j = i + 1;
+    while (j < text.size() && std::strchr("-+ #0123456789.", text[j])) ++j;
+    if (j >= text.size()) return false;
+    const char conv = text[j] == 'i' ? 'd' : text[j];
+    if (!std::strchr("dsuxXfgc", conv)) return false;
+    conversions += conv;
+    i = j;
+  }
+  return true;
+}
+
+void CheckEngineData(lua_State* L, const std::string& dataDir, std::vector<std::string>& problems) {
+  Context c{L, dataDir, problems, {}, {}, {}};
+  CheckTextures(c);
+  CheckEffects(c);
+  CheckSprites(c);
+  CheckCursors(c);
+  CheckFonts(c);
+  CheckParticles(c);
+  CheckWindows(c);
+  CheckButtonLooks(c);
+  CheckTexts(c);
+  CheckRequiredNames(c);
+}
+
+void CheckGameData(lua_State* L, std::vector<std::string>& problems) {
+  Context c{L, "", problems, {}, {}, {}};
+  LuaNode lines = c.Global("texts").Field(data_names::kLongLineTexts);
+  if (!lines.IsTable() || lines.Length() < 1) {
+    c.Fail(lines, "a list of at least one text is needed");
+    return;
+  }
+  for (int i = 1; i <= lines.Length(); ++i) CheckPlainText(c, lines.At(i));
+}
