@@ -1,9 +1,10 @@
 #include "engine/core/ini.h"
 
+#include <sys/stat.h>
+
 #include <climits>
 #include <cstring>
 #include <string>
-#include <sys/stat.h>
 
 #include "engine/core/log.h"
 #include "engine/core/lua_util.h"
@@ -228,13 +229,13 @@ bool INI_GetBool(const char* g, const char* t, const char* k, int i, int j) {
 }
 
 void INI_NextKey(char* dest, size_t capacity, const char* g, int resume) {
-  NextKeyStep(g_key, dest, capacity, resume, [g] { return PushTable(g, nullptr); },
-              "INI_NextKey");
+  NextKeyStep(
+      g_key, dest, capacity, resume, [g] { return PushTable(g, nullptr); }, "INI_NextKey");
 }
 
 void INI_NextSubKey(char* dest, size_t capacity, const char* g, const char* t, int resume) {
-  NextKeyStep(g_sub_key, dest, capacity, resume, [g, t] { return t && PushTable(g, t); },
-              "INI_NextSubKey");
+  NextKeyStep(
+      g_sub_key, dest, capacity, resume, [g, t] { return t && PushTable(g, t); }, "INI_NextSubKey");
 }
 
 void INI_StackStr(char* dest, size_t capacity, lua_State* L, int index) {
@@ -295,29 +296,37 @@ int AsInt(lua_State* L, int index) { return LUA_NumberToInt(ToNumber(L, index));
 }  // namespace
 
 void INI_ItemStr(char* dest, size_t capacity, lua_State* L, int i) {
-  ReadStr(L, dest, capacity, [L, i] { PushItem(L, i); }, "INI_ItemStr");
+  ReadStr(
+      L, dest, capacity, [L, i] { PushItem(L, i); }, "INI_ItemStr");
 }
 float INI_ItemFloat(lua_State* L, int i) {
-  return ReadValue<float>(L, [L, i] { PushItem(L, i); }, AsFloat);
+  return ReadValue<float>(
+      L, [L, i] { PushItem(L, i); }, AsFloat);
 }
 int INI_ItemInt(lua_State* L, int i) {
-  return ReadValue<int>(L, [L, i] { PushItem(L, i); }, AsInt);
+  return ReadValue<int>(
+      L, [L, i] { PushItem(L, i); }, AsInt);
 }
 bool INI_ItemBool(lua_State* L, int i) {
-  return ReadValue<bool>(L, [L, i] { PushItem(L, i); }, ToBool);
+  return ReadValue<bool>(
+      L, [L, i] { PushItem(L, i); }, ToBool);
 }
 
 void INI_FieldStr(char* dest, size_t capacity, lua_State* L, const char* key) {
-  ReadStr(L, dest, capacity, [L, key] { PushField(L, key); }, "INI_FieldStr");
+  ReadStr(
+      L, dest, capacity, [L, key] { PushField(L, key); }, "INI_FieldStr");
 }
 float INI_FieldFloat(lua_State* L, const char* key) {
-  return ReadValue<float>(L, [L, key] { PushField(L, key); }, AsFloat);
+  return ReadValue<float>(
+      L, [L, key] { PushField(L, key); }, AsFloat);
 }
 int INI_FieldInt(lua_State* L, const char* key) {
-  return ReadValue<int>(L, [L, key] { PushField(L, key); }, AsInt);
+  return ReadValue<int>(
+      L, [L, key] { PushField(L, key); }, AsInt);
 }
 bool INI_FieldBool(lua_State* L, const char* key) {
-  return ReadValue<bool>(L, [L, key] { PushField(L, key); }, ToBool);
+  return ReadValue<bool>(
+      L, [L, key] { PushField(L, key); }, ToBool);
 }
 
 void INI_SetStr(const char* text) {

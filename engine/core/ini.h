@@ -13,9 +13,8 @@
 // Single thread.
 #pragma once
 
-#include <lua.hpp>
-
 #include <cstddef>
+#include <lua.hpp>
 
 // The exception type of the store's readers; nothing in the store raises it, since every
 // Lua error is kept inside a protected call.
@@ -41,8 +40,8 @@ bool INI_PushPath(const char* g, const char* t, const char* k, int i = INI_NO_IN
 void INI_GetStr(char* dest, size_t capacity, const char* g, const char* t, const char* k,
                 int i = INI_NO_INDEX, int j = INI_NO_INDEX);
 template <size_t N>
-void INI_GetStr(char (&dest)[N], const char* g, const char* t, const char* k,
-                int i = INI_NO_INDEX, int j = INI_NO_INDEX) {
+void INI_GetStr(char (&dest)[N], const char* g, const char* t, const char* k, int i = INI_NO_INDEX,
+                int j = INI_NO_INDEX) {
   INI_GetStr(dest, N, g, t, k, i, j);
 }
 // A number, truncated toward zero (saturated at the int range); 0 and the flag otherwise.

@@ -14,7 +14,6 @@
 #pragma once
 
 #include <lua.hpp>
-
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -68,7 +67,7 @@ class TRV_LuaValue {
   TRV_LuaValue GetField(const std::string& key) const;
   int ToInt() const;  // truncated toward zero, saturated at the int range
   float ToFloat() const;
-  bool ToBool() const;  // a boolean, or a number's integer conversion != 0
+  bool ToBool() const;           // a boolean, or a number's integer conversion != 0
   std::string ToString() const;  // a string or a number's text
   int Length() const;
   int Type() const;  // lua_type of the slot

@@ -6,9 +6,8 @@
 //   code, like luaL_loadfile; it raises no Lua error.
 #pragma once
 
-#include <lua.hpp>
-
 #include <cstddef>
+#include <lua.hpp>
 #include <string>
 
 int LUA_LoadText(lua_State* L, const char* text, size_t size, const char* chunk_name);

@@ -82,15 +82,15 @@ TEST_F(StoreTest, PathReadsGiveTheValueOrTheNeutralValueWithTheFlag) {
       {kInt, "screen", "SCREEN", "list", N, 2, "7", false},  // j alone
       {kInt, "screen", "SCREEN", "list", -1, N, "0", true},  // Lua index 0
       {kInt, "screen", "SCREEN", "list", INT_MAX, N, "0", true},
-      {kInt, "nope", "SCREEN", "w", N, N, "0", true},         // missing global
-      {kInt, "screen", "NOPE", "w", N, N, "0", true},         // missing table
-      {kInt, "screen", "SCREEN", "nope", N, N, "0", true},    // missing key
-      {kInt, "notatable", "SCREEN", "w", N, N, "0", true},    // number as global level
-      {kInt, "screen", "version", "len", N, N, "0", true},    // string level, no metatable
-      {kInt, "screen", "SCREEN", "name", 0, N, "0", true},    // string indexed by position
-      {kInt, "screen", "SCREEN", "list", 0, 0, "0", true},    // number indexed by position
-      {kInt, "trap", "SCREEN", "w", N, N, "0", true},         // raw access: no __index call
-      {kInt, "screen", "SCREEN", "name", N, N, "0", true},    // wrong final type
+      {kInt, "nope", "SCREEN", "w", N, N, "0", true},       // missing global
+      {kInt, "screen", "NOPE", "w", N, N, "0", true},       // missing table
+      {kInt, "screen", "SCREEN", "nope", N, N, "0", true},  // missing key
+      {kInt, "notatable", "SCREEN", "w", N, N, "0", true},  // number as global level
+      {kInt, "screen", "version", "len", N, N, "0", true},  // string level, no metatable
+      {kInt, "screen", "SCREEN", "name", 0, N, "0", true},  // string indexed by position
+      {kInt, "screen", "SCREEN", "list", 0, 0, "0", true},  // number indexed by position
+      {kInt, "trap", "SCREEN", "w", N, N, "0", true},       // raw access: no __index call
+      {kInt, "screen", "SCREEN", "name", N, N, "0", true},  // wrong final type
       {kInt, "screen", "SCREEN", "frac", N, N, "2", false},
       {kInt, "screen", "SCREEN", "neg", N, N, "-2", false},
       {kInt, "screen", "SCREEN", "big", N, N, "2147483647", false},  // saturated
@@ -348,8 +348,8 @@ TEST_F(StoreTest, BrokenEngineDataFailsStartUpWithItsMessage) {
 }
 
 TEST_F(StoreTest, BrokenUserScreenIsSetAsideAndStartUpGoesOn) {
-  for (const std::string& text : {std::string("screen = {{"), lua_fixture::BinaryChunk(),
-                                  std::string("error('boom')")}) {
+  for (const std::string& text :
+       {std::string("screen = {{"), lua_fixture::BinaryChunk(), std::string("error('boom')")}) {
     WriteFile(scratch_ / "screen.lua", text);
     EXPECT_EQ(Init(kFixtures, scratch_.path()), 1);
     EXPECT_FALSE(INI_Failed());

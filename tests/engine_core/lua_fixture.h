@@ -2,12 +2,12 @@
 // captured into it, and file contents.
 #pragma once
 
-#include <lua.hpp>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <lua.hpp>
 #include <sstream>
 #include <string>
 
