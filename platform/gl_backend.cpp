@@ -1,6 +1,7 @@
 #include "platform/gl_backend.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <epoxy/gl.h>
 
 #include <vector>
@@ -10,6 +11,10 @@
 namespace platform {
 
 namespace {
+
+// The game's icon (resource 101) is a picture in the data folder.
+constexpr int kGameIcon = 101;
+const char* const kGameIconFile = "icon.png";
 
 const char* const kVertexShader = R"(#version 330 core
 layout(location = 0) in vec2 a_pos;
@@ -190,6 +195,13 @@ bool GlBackend::Open(const VideoConfig& config, std::string* error) {
   }
   SDL_GL_SetSwapInterval(config.vsync ? 1 : 0);
   if (config.hide_mouse) SetMouseHidden(true);
+  // A missing icon leaves the desktop's default one.
+  if (config.icon == kGameIcon) {
+    if (SDL_Surface* icon = IMG_Load(kGameIconFile)) {
+      SDL_SetWindowIcon(window_, icon);
+      SDL_FreeSurface(icon);
+    }
+  }
 
   GLuint vs = 0, fs = 0;
   if (!CompileShader(GL_VERTEX_SHADER, kVertexShader, &vs, error)) return false;
