@@ -154,7 +154,10 @@ int INI_Init() {
   if (!error.empty()) {
     LOG_Module(LOG_ERROR, "LUA_INI", "INI_Init", "can't dofile %s", kEngineData);
     LOG_Module(LOG_ERROR, "LUA_INI", "INI_Init", "%s", error.c_str());
+    // The player's file fills in the engine data's tables: without them it would fail
+    // through no fault of its own and be set aside.
     g_failed = true;
+    return 0;
   }
   // The player's screen mode is optional; a broken one is kept aside, and the defaults
   // apply until shutdown writes a fresh file.
@@ -168,7 +171,7 @@ int INI_Init() {
       UFILE_SetAside(screen);
     }
   }
-  return g_failed ? 0 : 1;
+  return 1;
 }
 
 void INI_Done() {

@@ -334,7 +334,10 @@ TEST_F(StoreTest, BrokenEngineDataFailsStartUpWithItsMessage) {
     SCOPED_TRACE(c.name);
     Scratch dir;
     WriteFile(dir / "q_engine_data.lua", c.text);
+    WriteFile(dir / "screen.lua", "screen.SCREEN = { w = 640 }");
     EXPECT_EQ(Init(dir.path(), dir.path()), 0);
+    // The player's file is not blamed for the engine data.
+    EXPECT_EQ(ReadFile(dir / "screen.lua"), "screen.SCREEN = { w = 640 }");
     EXPECT_TRUE(INI_Failed());
     const std::string log = dir.Log();
     EXPECT_NE(log.find("LUA_INI.INI_Init: can't dofile q_engine_data.lua"), std::string::npos);
