@@ -1,0 +1,31 @@
+#include "game/screens/game_modules.h"
+
+#include <algorithm>
+#include <iterator>
+#include <memory>
+
+#include "engine/media/sound.h"
+#include "engine/media/trv_sprite.h"
+#include "game/core/data_names.h"
+#include "game/core/game_modules.h"
+
+namespace {
+
+// Held for the whole run, so the engine sprite stays loaded while other owners come and go.
+std::unique_ptr<TRV_Sprite> g_emptySprite;
+
+}  // namespace
+
+// Each screen, dialog service and game factory joins the table here when it exists; until
+// then its member does nothing and its module id builds no module.
+void GAME_RegisterModules() {
+  GameModules& m = GAME_Modules();
+  m.resetSpriteCounts = [] {
+    std::fill(std::begin(SpriteRefCounts), std::end(SpriteRefCounts), 0);
+  };
+  m.loadSounds = [] { SND_LoadAll(SND_KIND_EFFECT); };
+  m.keepEmptySprite = [] {
+    g_emptySprite = std::make_unique<TRV_Sprite>(data_names::kEmptySprite);
+  };
+  m.releaseEmptySprite = [] { g_emptySprite.reset(); };
+}
