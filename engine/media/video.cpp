@@ -186,7 +186,14 @@ DWORD Tinted(DWORD c) {
 void Render(VidSpriteRec& s, float x, float y, int frame, bool overrideOn, DWORD overrideColor,
             bool ex, float rot, float hscale, float vscale) {
   hgeSprite* obj = s.obj.get();
-  if (s.animated) static_cast<hgeAnimation*>(obj)->SetFrame(frame);
+  if (s.animated) {
+    // Selecting a frame works out its cell anew; an unchanged frame keeps the cell it has.
+    auto* anim = static_cast<hgeAnimation*>(obj);
+    const int frames = anim->GetFrames();
+    int wrapped = frame % frames;
+    if (wrapped < 0) wrapped += frames;
+    if (wrapped != anim->GetFrame()) anim->SetFrame(wrapped);
+  }
   const bool recolour = overrideOn || g_vid.tintOn;
   DWORD saved[4];
   if (recolour) {
@@ -196,13 +203,15 @@ void Render(VidSpriteRec& s, float x, float y, int frame, bool overrideOn, DWORD
       obj->SetColor(g_vid.tintOn ? Tinted(base) : base, c);
     }
   }
-  const bool own = (CAL_IsEqual(x, kNotGiven) && CAL_IsEqual(y, kNotGiven)) ||
-                   (x == kOwnPosition && y == kOwnPosition);
+  // The cheap bound first: this runs for every sprite drawn.
+  const bool own = x < -999.0f && ((CAL_IsEqual(x, kNotGiven) && CAL_IsEqual(y, kNotGiven)) ||
+                                   (x == kOwnPosition && y == kOwnPosition));
   if (own) {
     x = s.drawX;
     y = s.drawY;
   }
-  if (ex) {
+  // Unturned and unscaled is the plain render, which spares the rotation's sine and cosine.
+  if (ex && (rot != 0 || hscale != 1 || (vscale != 0 && vscale != 1))) {
     obj->RenderEx(x, y, rot * kDegToRad, hscale, vscale);
   } else {
     obj->Render(x, y);
@@ -210,9 +219,8 @@ void Render(VidSpriteRec& s, float x, float y, int frame, bool overrideOn, DWORD
   if (recolour) {
     for (int c = 0; c < 4; ++c) obj->SetColor(saved[c], c);
   }
-  if (s.texture >= 0 && !Q_GetStateBool(Q_STATE_USER_FOLDERS)) {
-    g_vid.drawnThisFrame[s.texture] = true;
-  }
+  // Read only by the statistics, which user-folder mode skips.
+  if (s.texture >= 0) g_vid.drawnThisFrame[s.texture] = true;
 }
 
 // Hot spot from the description's two values, or from the first placement code either holds.
@@ -426,6 +434,11 @@ int VID_LoadTexture(const char* name) {
   for (VidSpriteRec& s : g_vid.sprites) {
     if (!s.used || !s.textureName[0] || std::strcmp(s.textureName, t.name) != 0) continue;
     s.obj->SetTexture(tex);
+    // The cell of the current frame depends on the texture's width.
+    if (s.animated) {
+      auto* anim = static_cast<hgeAnimation*>(s.obj.get());
+      anim->SetFrame(anim->GetFrame());
+    }
     s.drawable = true;
     s.texture = slot;
     ++t.users;
@@ -664,7 +677,7 @@ void VID_DrawEx(int id, float x, float y, int frame, float hscale, float vscale,
   if (!s || !s->drawable) return;
   if (hscale < 0) hscale = 1;
   if (vscale < 0) vscale = 1;
-  if (CAL_IsEqual(angle, kNotGiven)) {
+  if (angle < -999.0f && CAL_IsEqual(angle, kNotGiven)) {
     angle = 0;
   } else {
     if (angle < 0) angle += 360;

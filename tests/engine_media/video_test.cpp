@@ -300,17 +300,23 @@ TEST_F(Video, SpritesAreSharedByNameAndTexturesByUserCount) {
 
 TEST_F(Video, TextureFreedUnderItsSpritesLeavesThemUndrawableUntilReloaded) {
   const int hero = Load("hero");
+  VID_Draw(hero, 0, 0, 5);
+  Drawn();
   ASSERT_EQ(VID_DeleteTexture("sheet"), 1);
   VID_Draw(hero, 0, 0, 0);
   VID_DrawEx(hero, 0, 0, 0, 1, 0, 0, 255, 255, 255, 255);
   EXPECT_TRUE(Drawn().empty());
   EXPECT_FALSE(Logged("wrong sprite"));
   EXPECT_EQ(VID_GetW(hero), 16);
+  // The frame's cell worked out again while no texture is there to give the sheet's width.
+  VID_SetSpriteRect(hero, -1000, -1000, -1000, -1000);
   EXPECT_EQ(VID_LoadTexture("sheet"), 0);
-  VID_Draw(hero, 0, 0, 0);
+  VID_Draw(hero, 0, 0, 5);
   const auto q = Drawn();
   ASSERT_EQ(q.size(), 1u);
   EXPECT_NE(q[0].tex, 0u);
+  EXPECT_FLOAT_EQ(q[0].v[0].tx, 0.25f);  // second row of the sheet again
+  EXPECT_FLOAT_EQ(q[0].v[0].ty, 0.5f);
   // Rebinding counted it once: its deletion frees the texture.
   EXPECT_EQ(VID_DeleteSprite(hero), 1);
   EXPECT_EQ(VID_FindTexture("sheet"), -1);

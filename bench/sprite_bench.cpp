@@ -1,0 +1,141 @@
+// Sprites drawn through the video module against the floor of handing the very same quads to
+// the platform's batcher. Goal: within 1.5x of the floor, one draw call per run of one texture.
+// Arguments: sprites a frame, textures (drawn in runs of kRun sprites each).
+#include <SDL.h>
+#include <SDL_image.h>
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/ini.h"
+#include "engine/media/video.h"
+#include "platform/hge.h"
+#include "platform/null_gfx.h"
+
+namespace {
+
+constexpr int kRun = 500;
+
+// The null backend and an engine store with three textures and a sprite on each; made once.
+struct Scene {
+  HGE* hge = nullptr;
+  platform::NullGfxLog* log = nullptr;
+  int sprites[3] = {-1, -1, -1};
+};
+
+Scene* GetScene() {
+  static Scene* scene = [] {
+    namespace fs = std::filesystem;
+    const fs::path dir =
+        fs::temp_directory_path() / ("tamberlin_bench_" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    std::string lua = "TEXTURES = {}\nSPRITES = {}\n";
+    for (int t = 0; t < 3; ++t) {
+      SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 128, 64, 32, SDL_PIXELFORMAT_RGBA32);
+      SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 200, 100, 50, 255));
+      const std::string file = "sheet" + std::to_string(t) + ".png";
+      IMG_SavePNG(s, (dir / file).c_str());
+      SDL_FreeSurface(s);
+      lua += "TEXTURES.sheet" + std::to_string(t) + " = \"" + file + "\"\n";
+      lua += "SPRITES.s" + std::to_string(t) + " = { \"sheet" + std::to_string(t) +
+             "\", 0, 0, 32, 32, 8, 100, 0, 0, 0, \"\", -1001, -1001 }\n";
+    }
+    std::ofstream(dir / "q_engine_data.lua") << lua;
+    fs::current_path(dir);
+    auto* sc = new Scene;
+    sc->hge = hgeCreate(HGE_VERSION);
+    sc->hge->System_SetState(HGE_NULLGFX, true);
+    if (!sc->hge->System_Initiate() || INI_Init() != 1 || VID_Init() != 1) return sc;
+    sc->log = platform::NullGfx_Log();
+    for (int t = 0; t < 3; ++t) sc->sprites[t] = VID_LoadSprite(("s" + std::to_string(t)).c_str());
+    fs::remove_all(dir);
+    return sc;
+  }();
+  return scene;
+}
+
+// One frame of the sprites the arguments ask for: positions, frames, a turn and a scale.
+template <typename DrawFn>
+void DrawFrame(const Scene& sc, int count, int textures, DrawFn draw) {
+  for (int i = 0; i < count; ++i) {
+    const int sprite = sc.sprites[(i / kRun) % textures];
+    draw(sprite, static_cast<float>(i % 800), static_cast<float>((i / 800) % 600), i,
+         static_cast<float>(i % 360));
+  }
+}
+
+void VidDraw(int sprite, float x, float y, int frame, float angle) {
+  VID_DrawEx(sprite, x, y, frame, 1.0f, 0.0f, angle, -1000, -1000, -1000, -1000);
+}
+
+bool Ready(benchmark::State& state, const Scene& sc) {
+  if (sc.log && sc.sprites[2] >= 0) return true;
+  state.SkipWithError("the null backend or the sprites did not start");
+  return false;
+}
+
+void Report(benchmark::State& state, int draw_calls) {
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+  state.counters["draw_calls"] = draw_calls;
+}
+
+// Forgets the recorded frame but keeps its memory, so both sides pay the same recording.
+void ClearLog(platform::NullGfxLog* log) {
+  log->quads.clear();
+  log->draw_calls = 0;
+}
+
+void BM_SpriteDraw(benchmark::State& state) {
+  Scene& sc = *GetScene();
+  if (!Ready(state, sc)) return;
+  const int count = static_cast<int>(state.range(0)), textures = static_cast<int>(state.range(1));
+  int draw_calls = 0;
+  for (auto _ : state) {
+    ClearLog(sc.log);
+    sc.hge->Gfx_BeginScene();
+    DrawFrame(sc, count, textures, VidDraw);
+    sc.hge->Gfx_EndScene();
+    draw_calls = sc.log->draw_calls;
+  }
+  Report(state, draw_calls);
+}
+BENCHMARK(BM_SpriteDraw)->Args({1000, 1})->Args({20000, 1})->Args({1000, 3})->Args({20000, 3});
+
+// The same quads, taken from one frame drawn by the video module, straight into the batcher.
+void BM_SpriteDraw_Floor(benchmark::State& state) {
+  Scene& sc = *GetScene();
+  if (!Ready(state, sc)) return;
+  const int count = static_cast<int>(state.range(0)), textures = static_cast<int>(state.range(1));
+  sc.log->Reset();
+  sc.hge->Gfx_BeginScene();
+  DrawFrame(sc, count, textures, VidDraw);
+  sc.hge->Gfx_EndScene();
+  std::vector<hgeQuad> quads;
+  for (const platform::RecordedQuad& r : sc.log->quads) {
+    hgeQuad q;
+    for (int k = 0; k < 4; ++k) q.v[k] = r.v[k];
+    q.tex = r.tex;
+    q.blend = r.blend;
+    quads.push_back(q);
+  }
+  int draw_calls = 0;
+  for (auto _ : state) {
+    ClearLog(sc.log);
+    sc.hge->Gfx_BeginScene();
+    for (const hgeQuad& q : quads) sc.hge->Gfx_RenderQuad(&q);
+    sc.hge->Gfx_EndScene();
+    draw_calls = sc.log->draw_calls;
+  }
+  Report(state, draw_calls);
+}
+BENCHMARK(BM_SpriteDraw_Floor)
+    ->Args({1000, 1})
+    ->Args({20000, 1})
+    ->Args({1000, 3})
+    ->Args({20000, 3});
+
+}  // namespace
