@@ -8,6 +8,7 @@
 #include "engine/media/trv_sprite.h"
 #include "game/core/data_names.h"
 #include "game/core/game_modules.h"
+#include "game/dialogs/high_scores.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ void GAME_RegisterModules() {
   m.resetSpriteCounts = [] {
     std::fill(std::begin(SpriteRefCounts), std::end(SpriteRefCounts), 0);
   };
+  m.loadHighScores = HighScores::load;
   m.loadSounds = [] { SND_LoadAll(SND_KIND_EFFECT); };
   m.keepEmptySprite = [] {
     g_emptySprite = std::make_unique<TRV_Sprite>(data_names::kEmptySprite);
