@@ -69,7 +69,7 @@ void HighScores::load() {
   lua_getglobal(L, "HIGHSCORES_MAX_POSITION");
   if (lua_type(L, -1) == LUA_TNUMBER) {
     const lua_Number places = lua_tonumber(L, -1);
-    if (places >= 1 && places <= MAX_PLACES)
+    if (places >= 1 && places <= static_cast<lua_Number>(MAX_PLACES))
       g_places = LUA_NumberToInt(places);
     else
       LOG_Module(LOG_WARNING, kTag, "HighScores::load", "%g places refused; %i are kept", places,

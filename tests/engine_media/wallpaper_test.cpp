@@ -1,5 +1,6 @@
 #include "engine/media/wallpaper.h"
 
+#include <gio/gio.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -184,6 +185,28 @@ TEST_F(WallpaperTest, FailuresAreReportedAsFailures) {
   }
   EXPECT_NE(Log().find("reg key \"org.gnome.desktop.background\" has not been opened"), std::string::npos);
   EXPECT_NE(Log().find("picture-uri\" has not been changed"), std::string::npos);
+}
+
+TEST_F(WallpaperTest, DesktopSettingNamesTheWrittenBitmap) {
+  setenv("GSETTINGS_BACKEND", "memory", 1);
+  setenv("XDG_CURRENT_DESKTOP", "GNOME", 1);
+  GSettingsSchemaSource* source = g_settings_schema_source_get_default();
+  GSettingsSchema* schema = source ? g_settings_schema_source_lookup(source, DESKTOP_SCHEMA, TRUE) : nullptr;
+  if (!schema) GTEST_SKIP() << DESKTOP_SCHEMA " is not installed (gsettings-desktop-schemas)";
+  g_settings_schema_unref(schema);
+  PLAT_SetDesktopBackground(nullptr);
+  ASSERT_EQ(VID_ConvertJpg2Bmp("odd", "Tarvoni_wallpaper"), 1);
+  ASSERT_EQ(VID_SetWallpaper("Tarvoni_wallpaper", 0), 1);
+  GSettings* settings = g_settings_new(DESKTOP_SCHEMA);
+  gchar* uri = g_settings_get_string(settings, DESKTOP_KEY_PICTURE);
+  gchar* expected = g_filename_to_uri(Bmp().c_str(), nullptr, nullptr);
+  EXPECT_STREQ(uri, expected);
+  gchar* options = g_settings_get_string(settings, DESKTOP_KEY_OPTIONS);
+  EXPECT_STREQ(options, "stretched");
+  g_free(options);
+  g_free(expected);
+  g_free(uri);
+  g_object_unref(settings);
 }
 
 }  // namespace
