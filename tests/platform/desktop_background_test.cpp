@@ -17,7 +17,8 @@ class DesktopBackgroundTest : public testing::Test {
     GSettingsSchemaSource* source = g_settings_schema_source_get_default();
     GSettingsSchema* schema =
         source ? g_settings_schema_source_lookup(source, DESKTOP_SCHEMA, TRUE) : nullptr;
-    if (!schema) GTEST_SKIP() << "schema " DESKTOP_SCHEMA " is not installed (gsettings-desktop-schemas)";
+    if (!schema)
+      GTEST_SKIP() << "schema " DESKTOP_SCHEMA " is not installed (gsettings-desktop-schemas)";
     g_settings_schema_unref(schema);
   }
   static std::string Read(const char* key) {
