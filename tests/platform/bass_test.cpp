@@ -7,19 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "audio_fixture.h"
+
 namespace {
 
-// A short 16-bit stereo WAV at 44100 Hz holding a constant level.
 std::string WriteLevelWav(const std::string& name, int frames, int16_t level) {
-  auto le = [](std::ofstream& f, uint32_t x, int n) {
-    for (int i = 0; i < n; ++i) f.put(char((x >> (8 * i)) & 0xFF));
-  };
   const std::string path = ::testing::TempDir() + name;
-  std::ofstream f(path, std::ios::binary);
-  f.write("RIFF", 4), le(f, uint32_t(36 + frames * 4), 4), f.write("WAVEfmt ", 8);
-  le(f, 16, 4), le(f, 1, 2), le(f, 2, 2), le(f, 44100, 4), le(f, 44100 * 4, 4), le(f, 4, 2);
-  le(f, 16, 2), f.write("data", 4), le(f, uint32_t(frames * 4), 4);
-  for (int i = 0; i < frames * 2; ++i) le(f, uint32_t(uint16_t(level)), 2);
+  audio_fixture::Write(path, audio_fixture::Wav(44100, 2, frames, frames, level, false));
   return path;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "audio_fixture.h"
 #include "platform/sample_decoder.h"
 #include "platform/tracker_music.h"
 
@@ -204,31 +205,6 @@ TEST_F(MixerTest, ClearRefusesEveryOldHandle) {
   EXPECT_EQ(Run(10), 0.0f);
 }
 
-// A four-channel module with one looping square-wave instrument: a short phrase of three
-// notes and a pattern break, so the song itself lasts about half a second.
-std::vector<char> TinyModule() {
-  std::vector<char> mod(20 + 31 * 30 + 2 + 128 + 4, 0);
-  char* h = &mod[20];  // sample 1
-  const int words = 64;
-  h[22] = char(words >> 8), h[23] = char(words & 0xFF), h[25] = 64, h[29] = char(words);
-  mod[950] = 1;  // song length
-  mod[951] = 127;
-  std::copy_n("M.K.", 4, &mod[1080]);
-  std::vector<unsigned char> pattern(64 * 16, 0);
-  auto note = [&](int row, int period, int effect, int param) {
-    unsigned char* c = &pattern[size_t(row) * 16];
-    c[0] = static_cast<unsigned char>(period >> 8), c[1] = static_cast<unsigned char>(period);
-    c[2] = static_cast<unsigned char>(0x10 | effect), c[3] = static_cast<unsigned char>(param);
-  };
-  note(0, 428, 0, 0);
-  note(1, 381, 0, 0);
-  note(2, 339, 0, 0);
-  note(3, 320, 0xD, 0);  // break to the next (first) pattern
-  mod.insert(mod.end(), pattern.begin(), pattern.end());
-  for (int i = 0; i < words * 2; ++i) mod.push_back(char((i / 8) % 2 ? 90 : -90));
-  return mod;
-}
-
 float Rms(const std::vector<float>& v, size_t from) {
   double sum = 0;
   for (size_t i = from; i < v.size(); ++i) sum += double(v[i]) * v[i];
@@ -237,7 +213,7 @@ float Rms(const std::vector<float>& v, size_t from) {
 
 TEST_F(MixerTest, LoopingModuleKeepsProducingSound) {
   std::string reason;
-  auto looping = platform::OpenTrackerMusic(TinyModule(), true, &reason);
+  auto looping = platform::OpenTrackerMusic(audio_fixture::TinyModule(), true, &reason);
   ASSERT_TRUE(looping) << reason;
   const uint32_t music = mixer.AddMusic(std::move(looping));
   mixer.Play(music, true);
@@ -248,7 +224,8 @@ TEST_F(MixerTest, LoopingModuleKeepsProducingSound) {
 
 TEST_F(MixerTest, ModuleWithoutLoopEndsAndStops) {
   std::string reason;
-  const uint32_t music = mixer.AddMusic(platform::OpenTrackerMusic(TinyModule(), false, &reason));
+  const uint32_t music =
+      mixer.AddMusic(platform::OpenTrackerMusic(audio_fixture::TinyModule(), false, &reason));
   ASSERT_NE(music, 0u) << reason;
   mixer.Play(music, true);
   Run(Ms(3000));
@@ -260,26 +237,13 @@ class SampleFileTest : public ::testing::Test {
  protected:
   std::string Write(const std::string& name, const std::vector<char>& bytes) {
     const std::string path = ::testing::TempDir() + name;
-    std::ofstream(path, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
+    audio_fixture::Write(path, bytes);
     return path;
   }
 };
 
-// A 16-bit mono WAV whose header promises `promised` frames but holds `held`.
 std::vector<char> Wav(int rate, int promised, int held) {
-  auto le = [](std::vector<char>& v, uint32_t x, int n) {
-    for (int i = 0; i < n; ++i) v.push_back(char((x >> (8 * i)) & 0xFF));
-  };
-  std::vector<char> w;
-  w.insert(w.end(), {'R', 'I', 'F', 'F'});
-  le(w, uint32_t(36 + promised * 2), 4);
-  w.insert(w.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
-  le(w, 16, 4), le(w, 1, 2), le(w, 1, 2), le(w, uint32_t(rate), 4), le(w, uint32_t(rate * 2), 4);
-  le(w, 2, 2), le(w, 16, 2);
-  w.insert(w.end(), {'d', 'a', 't', 'a'});
-  le(w, uint32_t(promised * 2), 4);
-  for (int i = 0; i < held; ++i) le(w, uint32_t(i % 2 ? 8000 : -8000), 2);
-  return w;
+  return audio_fixture::Wav(rate, 1, promised, held, 8000);
 }
 
 TEST_F(SampleFileTest, MonoFileAtAnotherRateBecomesStereoAtTheMixRate) {
@@ -321,7 +285,7 @@ TEST(TrackerMusic, NonModuleBytesAreRefused) {
   EXPECT_FALSE(
       platform::OpenTrackerMusic({'n', 'o', 't', ' ', 'a', ' ', 'm', 'o', 'd'}, true, &reason));
   EXPECT_FALSE(reason.empty());
-  std::vector<char> cut = TinyModule();
+  std::vector<char> cut = audio_fixture::TinyModule();
   cut.resize(600);
   EXPECT_FALSE(platform::OpenTrackerMusic(cut, true, &reason));
 }
