@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/audio_device.h"
-#include "platform/resource.h"
+#include "platform/os.h"
 #include "platform/sample_decoder.h"
 #include "platform/tracker_music.h"
 
@@ -135,7 +135,7 @@ HSAMPLE BASS_SampleLoad(BOOL mem, const void* file, DWORD offset, DWORD length, 
   if (mem || !file || offset || length || max < 1) return Fail(BASS_ERROR_ILLPARAM);
   platform::SampleAudio audio;
   std::string reason;
-  switch (platform::DecodeSampleFile(platform::ToFsPath(static_cast<const char*>(file)), &audio,
+  switch (platform::DecodeSampleFile(PLAT_NormalizePath(static_cast<const char*>(file)), &audio,
                                      &reason)) {
     case platform::DecodeError::kOpen:
       return Fail(BASS_ERROR_FILEOPEN);
@@ -191,7 +191,7 @@ HMUSIC BASS_MusicLoad(BOOL mem, const void* file, DWORD offset, DWORD length, DW
   if (!g_bass.initialised) return Fail(BASS_ERROR_INIT);
   if (mem || !file || offset || length) return Fail(BASS_ERROR_ILLPARAM);
   std::vector<char> bytes;
-  if (!ReadWholeFile(platform::ToFsPath(static_cast<const char*>(file)), &bytes))
+  if (!ReadWholeFile(PLAT_NormalizePath(static_cast<const char*>(file)), &bytes))
     return Fail(BASS_ERROR_FILEOPEN);
   std::string reason;
   auto source = platform::OpenTrackerMusic(bytes, (flags & BASS_MUSIC_LOOP) != 0, &reason);

@@ -7,6 +7,8 @@ namespace platform {
 
 namespace {
 
+constexpr int kStereoSeparation = 50;  // percent
+
 class TrackerMusic : public MusicSource {
  public:
   explicit TrackerMusic(std::unique_ptr<openmpt::module> module) : module_(std::move(module)) {}
@@ -38,6 +40,8 @@ std::unique_ptr<MusicSource> OpenTrackerMusic(const std::vector<char>& bytes, bo
   try {
     auto module = std::make_unique<openmpt::module>(bytes, log);
     module->set_repeat_count(loop ? -1 : 0);
+    // Four-channel modules pan their voices hard left and right; halfway sits better in a mix.
+    module->set_render_param(openmpt::module::RENDER_STEREOSEPARATION_PERCENT, kStereoSeparation);
     return std::make_unique<TrackerMusic>(std::move(module));
   } catch (const std::exception& e) {
     *reason = e.what();
