@@ -82,11 +82,12 @@ bool CurveFrame() {
   fx.Update(-1);
   g_delta = g_hge->Timer_GetDelta();
   g_elapsed = fx.Fx().GetElapsed();
-  return ++g_frame == 2;
+  return ++g_frame >= 2;
 }
 
 TEST_F(TimeStreamTest, HaltedStreamLeavesCurvesRunning) {
   g_hge = hgeCreate(HGE_VERSION);
+  g_frame = 0;
   g_hge->System_SetState(HGE_NULLGFX, true);
   g_hge->System_SetState(HGE_FRAMEFUNC, CurveFrame);
   ASSERT_TRUE(g_hge->System_Initiate()) << g_hge->System_GetErrorMessage();
