@@ -174,7 +174,8 @@ void CFXMotionSpline::Advance(float dt, float speed) {
       h = step / (kStepsPerChord * Chord(segment_));
     }
     const FxPoint at = Position();
-    if (std::hypot(at.x - from.x, at.y - from.y) >= step) return;
+    const float dx = at.x - from.x, dy = at.y - from.y;
+    if (dx * dx + dy * dy >= step * step) return;
   }
 }
 
