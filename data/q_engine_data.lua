@@ -14,3 +14,4 @@ dofile("engine/fx_base.lua")
 dofile("engine/art.lua") -- made by the build from art/*/*.sheet
 dofile("engine/cursors.lua")
 dofile("texts/texts_en.lua")
+dofile("engine/sounds.lua")
