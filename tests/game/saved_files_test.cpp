@@ -9,6 +9,7 @@
 #include "game/core/game_lua.h"
 #include "game/dialogs/high_scores.h"
 #include "game/dialogs/level_bests.h"
+#include "game/dialogs/options_file.h"
 #include "tests/support/temp_user_folder.h"
 
 namespace {
@@ -19,6 +20,52 @@ void ClearGlobals(std::initializer_list<const char*> names) {
     lua_pushnil(L);
     lua_setglobal(L, name);
   }
+}
+
+TEST(OptionsFile, ReadsAllOrNothing) {
+  struct Case {
+    const char* text;
+    int music, sound;
+    bool cursors;
+  };
+  const Case cases[] = {
+      {"options = {music_vol = 80; sound_vol = 30; custom_cursors = true;};", 80, 30, true},
+      {"options = {music_vol = 80; sound_vol = 30; custom_cursors = 1;};", 80, 30, true},
+      {"options = {music_vol = 80; sound_vol = 30; custom_cursors = 0;};", 80, 30, false},
+      {"options = {music_vol = 80; sound_vol = 30;};", 50, 50, false},
+      {"options = {music_vol = 'x'; sound_vol = 30; custom_cursors = 1;};", 50, 50, false},
+      {"options = {music_vol = 80; sound_vol = 30; custom_cursors = 'yes';};", 50, 50, false},
+      {"options = 3", 50, 50, false},
+      {"options = {music_vol = ", 50, 50, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    fixture::TempUserFolder folder;
+    ClearGlobals({"options"});
+    folder.Write(folder.User("options.lua"), c.text);
+    musicVolume = soundVolume = -1;
+    readOptions();
+    EXPECT_EQ(musicVolume, c.music);
+    EXPECT_EQ(soundVolume, c.sound);
+    EXPECT_EQ(customCursors, c.cursors);
+  }
+}
+
+TEST(OptionsFile, WritesFiveLinesThatReadBack) {
+  fixture::TempUserFolder folder;
+  musicVolume = 0;
+  soundVolume = 100;
+  customCursors = true;
+  writeOptions();
+  EXPECT_EQ(folder.Read(folder.User("options.lua")),
+            "options = {\nmusic_vol = 0;\nsound_vol = 100;\ncustom_cursors = 1;\n};");
+  musicVolume = soundVolume = 7;
+  customCursors = false;
+  ClearGlobals({"options"});
+  readOptions();
+  EXPECT_EQ(musicVolume, 0);
+  EXPECT_EQ(soundVolume, 100);
+  EXPECT_TRUE(customCursors);
 }
 
 class HighScoresTest : public testing::Test {
