@@ -165,4 +165,20 @@ TEST_F(TrvSpriteTest, LoopingLineAnimRestartsAFinishedEffect) {
   EXPECT_TRUE(copy.paused);
 }
 
+TEST_F(TrvSpriteTest, EffectStartsFromTheSpritesEffectNames) {
+  TRV_Sprite mover("mover");  // counter "no_anim", line "fly_line"
+  CFX line;
+  line.StartFromSprite(mover.GetId(), 0);
+  EXPECT_EQ(line.GetName(), "fly_line");
+  EXPECT_EQ(line.GetX(), 100.0f);  // its pos
+  CFX counter;
+  counter.StartFromSprite(mover.GetId(), -1000);
+  EXPECT_EQ(counter.GetName(), "no_anim");
+  TRV_Sprite plain("plain");  // no effects: the counter name "no_fx" falls to the line name
+  CFX fallback;
+  fallback.StartFromSprite(plain.GetId(), -1000);
+  EXPECT_EQ(fallback.GetName(), "no_fx");
+  EXPECT_EQ(Log().find("fx not found"), std::string::npos);
+}
+
 }  // namespace
