@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/core/engine.h"
 #include "tests/engine_media/video_fixture.h"
 
 namespace {
@@ -451,6 +452,29 @@ TEST_F(Video, SnapshotInUserFolderModeOverwritesOneFile) {
   EXPECT_TRUE(VID_Snapshot(nullptr));
   EXPECT_TRUE(std::filesystem::exists(dir_ / "Shots.bmp"));
   EXPECT_FALSE(std::filesystem::exists(dir_ / "ignored.bmp"));
+}
+
+TEST_F(Video, FullSpriteTableIsLoggedAndSetsTheFlag) {
+  const int n = -1000;
+  for (int i = 0; i < VID_MAX_SPRITES; ++i) {
+    ASSERT_EQ(VID_CreateSprite(1, 1, n, n, n, n, n, n, n, n, n, n, n, n, n, n, n, n), i);
+  }
+  EXPECT_EQ(VID_CreateSprite(1, 1, n, n, n, n, n, n, n, n, n, n, n, n, n, n, n, n), -1);
+  EXPECT_TRUE(VID_Failed());
+  EXPECT_EQ(VID_LoadSprite("hero"), -1);
+  EXPECT_TRUE(Logged("Q_VID.VID_CreateSprite: sprites array is overfilled"));
+  EXPECT_TRUE(Logged("Q_VID.VID_LoadSprite: sprites array is overfilled"));
+  VID_DeleteSprite(17);
+  EXPECT_EQ(Load("hero"), 17);
+  EXPECT_FALSE(VID_Failed());
+}
+
+TEST_F(Video, WindowedToggleReachesThePlatformAndTheEngine) {
+  for (bool windowed : {false, true}) {
+    VID_SetWindowed(windowed);
+    EXPECT_EQ(Q_GetWindowed(), windowed);
+    EXPECT_EQ(hge_->System_GetState(HGE_WINDOWED), windowed);
+  }
 }
 
 }  // namespace
