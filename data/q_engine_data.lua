@@ -11,6 +11,7 @@ version = {
 screen = {}
 
 dofile("engine/fx_base.lua")
+dofile("engine/fx.lua")
 dofile("engine/art.lua") -- made by the build from art/*/*.sheet
 dofile("engine/cursors.lua")
 dofile("texts/texts_en.lua")
