@@ -1,7 +1,6 @@
 #include "engine/media/video.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -267,17 +266,14 @@ int BlendFor(int code) {
 }
 
 // The counter column: a number is a plain counter of that many ms a frame, a string an
-// effect name, nothing "no_fx".
-void CounterName(char* out, const char* text, int frames) {
-  char* end = nullptr;
-  const double ms = std::strtod(text, &end);
-  if (!*text) {
-    CopyName(out, VID_FX_NAME_SIZE, kNoFx);
-  } else if (*end == '\0') {
-    std::snprintf(out, VID_FX_NAME_SIZE, "%s%i_%i_", kCounterPrefix, static_cast<int>(ms), frames);
-  } else {
-    CopyName(out, VID_FX_NAME_SIZE, text);
+// effect name, nothing "no_fx". Reads item 7 of the table on the stack top.
+void CounterName(lua_State* L, char* out, int frames) {
+  if (FXLUA_ItemIsNumber(L, 7)) {
+    std::snprintf(out, VID_FX_NAME_SIZE, "%s%i_%i_", kCounterPrefix, INI_ItemInt(L, 7), frames);
+    return;
   }
+  INI_ItemStr(out, VID_FX_NAME_SIZE, L, 7);
+  if (!out[0]) CopyName(out, VID_FX_NAME_SIZE, kNoFx);
 }
 
 int Failed() {
@@ -300,8 +296,6 @@ int LoadTexturedSprite(lua_State* L, int slot, const char* name, const char* tex
   s.rectW = INI_ItemFloat(L, 4);
   s.rectH = INI_ItemFloat(L, 5);
   const int frames = INI_ItemInt(L, 6);
-  char counter[VID_FX_NAME_SIZE];
-  INI_ItemStr(counter, L, 7);
   const int blend = INI_ItemInt(L, 8);
   s.drawX = INI_ItemFloat(L, 9);
   s.drawY = INI_ItemFloat(L, 10);
@@ -309,7 +303,7 @@ int LoadTexturedSprite(lua_State* L, int slot, const char* name, const char* tex
   if (!s.lineName[0]) CopyName(s.lineName, sizeof s.lineName, kNoFx);
   float hx, hy;
   DescribedHotSpot(INI_ItemFloat(L, 12), INI_ItemFloat(L, 13), s.rectW, s.rectH, &hx, &hy);
-  CounterName(s.cntName, counter, frames);
+  CounterName(L, s.cntName, frames);
 
   s.obj = std::make_unique<hgeAnimation>(tex.tex, frames, 1.0f, s.rectX, s.rectY, s.rectW, s.rectH);
   s.obj->SetBlendMode(BlendFor(blend));
