@@ -1,6 +1,9 @@
 #include "engine/gui/engine_modules.h"
 
+#include "engine/core/actions.h"
 #include "engine/core/engine_modules.h"
+#include "engine/core/input.h"
+#include "engine/media/cursor.h"
 #include "engine/media/sound.h"
 #include "engine/media/video.h"
 
@@ -11,6 +14,18 @@ void ENG_RegisterModules() {
   m.VID_Update = VID_Update;
   m.VID_UpdateStats = VID_UpdateStats;
   m.VID_Destroy = VID_Destroy;
+  // The cursors draw sprites, a layer above input: they start and follow input from here.
+  m.INP_Init = [] {
+    const int started = INP_Init();
+    CUR_Init();
+    return started;
+  };
+  m.INP_Update = [] {
+    INP_Update();
+    CUR_Update();
+  };
+  m.ACT_Init = ACT_Init;
+  m.ACT_ResetAll = ACT_ResetAll;
   m.SND_Init = [] { SND_Init(); };  // no sound is no reason to stop
   m.SND_Pause = SND_Pause;
   m.SND_Resume = SND_Resume;
