@@ -4,6 +4,7 @@
 #include "engine/core/engine_modules.h"
 #include "engine/core/input.h"
 #include "engine/media/cursor.h"
+#include "engine/media/font.h"
 #include "engine/media/sound.h"
 #include "engine/media/video.h"
 
@@ -30,4 +31,6 @@ void ENG_RegisterModules() {
   m.SND_Pause = SND_Pause;
   m.SND_Resume = SND_Resume;
   m.SND_Done = SND_Done;
+  m.FNT_Reset = FNT_Reset;
+  m.FNT_ClearFx = FNT_ClearFx;
 }
