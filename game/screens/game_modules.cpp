@@ -7,7 +7,9 @@
 #include "engine/media/sound.h"
 #include "engine/media/trv_sprite.h"
 #include "game/core/data_names.h"
+#include "game/core/game_lua.h"
 #include "game/core/game_modules.h"
+#include "game/core/profile_manager.h"
 #include "game/dialogs/high_scores.h"
 
 namespace {
@@ -25,6 +27,9 @@ void GAME_RegisterModules() {
     std::fill(std::begin(SpriteRefCounts), std::end(SpriteRefCounts), 0);
   };
   m.loadHighScores = HighScores::load;
+  m.loadProfiles = [] { loadProfiles(getGameLua().GetState(), getActiveProfile()); };
+  m.saveProfiles = saveProfiles;
+  m.selectStoryMode = [] { getActiveProfile()->setGameMode(GAMETYPE_STORY); };
   m.loadSounds = [] { SND_LoadAll(SND_KIND_EFFECT); };
   m.keepEmptySprite = [] {
     g_emptySprite = std::make_unique<TRV_Sprite>(data_names::kEmptySprite);
