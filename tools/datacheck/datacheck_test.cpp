@@ -81,6 +81,9 @@ TEST(Datacheck, EachBrokenRuleIsNamedWithItsEntry) {
       // wrong types
       {"SPRITES.anim[2] = '0'", "", "SPRITES.anim[2]: a whole number is needed, found string"},
       {"SPRITES.anim[4] = 12.5", "", "SPRITES.anim[4]: a whole number is needed, found 12.5"},
+      {"FONTS.main.w[2] = 5.5", "", "FONTS.main.w[2]: a whole number for each of the 2 glyphs"},
+      {"FONTS.main.char_map[66] = 300", "",
+       "FONTS.main.char_map[66]: a glyph number 0 to 255 is needed"},
       {"cursors.CURSORS.cursor_menu[4] = 1", "",
        "cursors.CURSORS.cursor_menu[4]: true or false is needed, found number"},
       {"SPRITES[7] = {}", "", "SPRITES: key 7 is not a name"},
@@ -92,6 +95,8 @@ TEST(Datacheck, EachBrokenRuleIsNamedWithItsEntry) {
        "SPRITES.anim: frame 8 at (0, 50) lies outside the 100 x 50 picture of \"sheet\""},
       {"SPRITES.spr_cursor[12] = -1001", "",
        "cursors.CURSORS.cursor_menu: the cursor's sprite needs the hot spot (0, 0)"},
+      {"FONTS.main.char_map[66] = 2", "",
+       "FONTS.main.char_map[66]: glyph 2 is past the sheet's 2 frames"},
       {"SPRITES.shade[4] = 256", "", "SPRITES.shade[4]: a colour component is 0 to 255"},
       {"texts.SCREEN_GAME.combo = 'Combo %s'", "",
        "texts.SCREEN_GAME.combo: the text must hold the conversions \"d\", it holds \"s\""},

@@ -1,6 +1,7 @@
 #include "tools/datacheck/rules.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -16,6 +17,8 @@ namespace {
 constexpr size_t kMaxNameLength = 63;  // the engine's fixed name fields
 constexpr int kMaxCursors = 20;
 constexpr int kMaxGlyphs = 300;
+constexpr int kMapSize = 65535;  // a font maps the UTF-16 codes 0 to 65534
+constexpr int kNoGlyph = 255;
 constexpr int kNotGiven = -1000;
 constexpr int kInherit = -10000;  // a curve bound taken from the previous point
 constexpr int kNoStopFrame = -10000;
@@ -234,6 +237,36 @@ void CheckCursors(Context& c) {
   }
 }
 
+// Codes 0 to 65534 of the map to glyph numbers a byte holds (255: none); every glyph drawn
+// must be a frame of the sheet.
+void CheckCharMap(Context& c, const LuaNode& map, const LuaNode& sheet) {
+  if (!map.IsTable()) {
+    c.Fail(map, "a table is needed");
+    return;
+  }
+  std::vector<std::string> numbers;
+  for (const std::string& k : map.Keys(&numbers)) {
+    c.Fail(map, "key " + k + " is not a character code");
+  }
+  std::sort(numbers.begin(), numbers.end());  // messages in a stable order
+  const int frames = sheet.At(6).IsInt() ? sheet.At(6).Int() : 0;
+  for (const std::string& k : numbers) {
+    char* end = nullptr;
+    const long code = std::strtol(k.c_str(), &end, 10);
+    if (*end != '\0' || code < 0 || code >= kMapSize) {
+      c.Fail(map, "key " + k + " is not a character code");
+      continue;
+    }
+    LuaNode g = map.At(static_cast<int>(code));
+    if (!g.IsInt() || g.Int() < 0 || g.Int() > kNoGlyph) {
+      c.Fail(g, "a glyph number 0 to 255 is needed");
+    } else if (g.Int() != kNoGlyph && g.Int() >= frames) {
+      c.Fail(g, "glyph " + std::to_string(g.Int()) + " is past the sheet's " +
+                    std::to_string(frames) + " frames");
+    }
+  }
+}
+
 void CheckFonts(Context& c) {
   LuaNode fonts = c.Global("FONTS");
   for (const std::string& name : NamedEntries(c, fonts, false)) {
@@ -246,16 +279,19 @@ void CheckFonts(Context& c) {
       c.Fail(count, "1 to 300 glyphs");
       continue;
     }
+    NeedInt(c, f.Field("fh"));
+    NeedInt(c, f.Field("dh"));
     for (const char* list : {"w", "k"}) {
       LuaNode l = f.Field(list);
       for (int i = 1; i <= count.Int(); ++i) {
-        if (!l.At(i).IsNumber()) {
-          c.Fail(l.At(i), "a number for each of the " + std::to_string(count.Int()) + " glyphs");
+        if (!l.At(i).IsInt()) {
+          c.Fail(l.At(i),
+                 "a whole number for each of the " + std::to_string(count.Int()) + " glyphs");
           break;
         }
       }
     }
-    if (!f.Field("char_map").IsTable()) c.Fail(f.Field("char_map"), "a table is needed");
+    CheckCharMap(c, f.Field("char_map"), c.Global("SPRITES").Field(f.Field("filename").Str()));
   }
 }
 
