@@ -98,6 +98,21 @@ constexpr KeyCode kPositions[] = {
     {SDL_SCANCODE_RGUI, 0x5C},
 };
 
+// The US keys of the punctuation a letter key may type on a Latin layout (the M key of
+// AZERTY types a comma), so that key takes the punctuation's code, not a letter another
+// key already has.
+constexpr struct {
+  SDL_Keycode symbol;
+  SDL_Scancode scancode;
+} kPunctuation[] = {
+    {',', SDL_SCANCODE_COMMA},       {'.', SDL_SCANCODE_PERIOD},
+    {';', SDL_SCANCODE_SEMICOLON},   {'/', SDL_SCANCODE_SLASH},
+    {'-', SDL_SCANCODE_MINUS},       {'=', SDL_SCANCODE_EQUALS},
+    {'[', SDL_SCANCODE_LEFTBRACKET}, {']', SDL_SCANCODE_RIGHTBRACKET},
+    {'\\', SDL_SCANCODE_BACKSLASH},  {'\'', SDL_SCANCODE_APOSTROPHE},
+    {'`', SDL_SCANCODE_GRAVE},
+};
+
 template <size_t N>
 int Find(const KeyCode (&table)[N], SDL_Scancode sc) {
   for (const KeyCode& key : table) {
@@ -117,6 +132,11 @@ int ByPosition(SDL_Scancode sc) {
 
 int Keymap_ToVirtualKey(SDL_Scancode scancode, SDL_Keycode symbol, Uint16 modifiers) {
   if (IsTypingKey(scancode) && symbol >= 'a' && symbol <= 'z') return 'A' + (symbol - 'a');
+  if (scancode >= SDL_SCANCODE_A && scancode <= SDL_SCANCODE_Z) {
+    for (const auto& p : kPunctuation) {
+      if (p.symbol == symbol) return Find(kPositions, p.scancode);
+    }
+  }
   int navigation = Find(kKeypadNavigation, scancode);
   if (navigation) {
     if (!(modifiers & KMOD_NUM)) return navigation;

@@ -1,6 +1,7 @@
 // SDL keys to Windows virtual-key numbers, the key-code space of the layer's input events.
 // - Letters follow the layout when the key types a Latin letter (the key that types "a"
-//   is 0x41 on AZERTY too), else their physical position (non-Latin layouts).
+//   is 0x41 on AZERTY too); a letter key typing punctuation takes that punctuation's code;
+//   else their physical position (non-Latin layouts).
 // - The digit row and the punctuation keys go by physical position, as Windows layouts do.
 // - Left and right Shift, Ctrl and Alt share the generic codes 0x10, 0x11, 0x12; both Enter
 //   keys are 0x0D.

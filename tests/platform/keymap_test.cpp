@@ -27,6 +27,7 @@ TEST(Keymap, LettersFollowALatinLayout) {
       {"q on the A key", SDL_SCANCODE_A, SDLK_q, 0, 'Q'},
       {"z on the W key", SDL_SCANCODE_W, SDLK_z, 0, 'Z'},
       {"m on the semicolon key", SDL_SCANCODE_SEMICOLON, SDLK_m, 0, 'M'},
+      {"comma on the M key is the comma, not a second M", SDL_SCANCODE_M, SDLK_COMMA, 0, 0xBC},
       {"shifted letter keeps its code", SDL_SCANCODE_Q, SDLK_a, KMOD_LSHIFT, 'A'},
   });
 }
