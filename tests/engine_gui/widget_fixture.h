@@ -1,0 +1,235 @@
+// A fixture for the widgets: a temporary working folder with engine data of one small
+// picture, a glyph font, a look and a placed element of every record kind, images and
+// texts; the platform on the null backend with its drawing log; the store, video, input,
+// actions, cursors, sound (no device) and the GUI modules started; and frames run with a
+// chosen frame time after synthetic mouse events.
+#pragma once
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "engine/core/actions.h"
+#include "engine/core/ini.h"
+#include "engine/core/input.h"
+#include "engine/core/settings.h"
+#include "engine/core/timing.h"
+#include "engine/gui/gui.h"
+#include "engine/media/cursor.h"
+#include "engine/media/font.h"
+#include "engine/media/sound.h"
+#include "engine/media/trv_sprite.h"
+#include "engine/media/video.h"
+#include "platform/hge.h"
+#include "platform/input.h"
+#include "platform/null_gfx.h"
+
+namespace widget_fixture {
+
+// One 64 x 32 white sheet. Glyphs are 8 x 8 frames of it: 1 "A" (10 wide), 2 "%" (5 wide),
+// 3 "-", 4 "2", 5 "5" (6 wide each). "box" is a 20 x 10 sprite; "hot" the same with its hot
+// spot at (5, 2). Every record look draws "box"-sized sprites, placed at top-left origins.
+constexpr const char* kEngineData = R"(
+TEXTURES = { sheet = "sheet.png" }
+SPRITES = {
+  glyphs = { "sheet", 0, 0, 8, 8, 32, "no_anim", 0, 0, 0, "", 0, 0 },
+  box = { "sheet", 0, 0, 20, 10, 1, "no_anim", 0, 0, 0, "", 0, 0 },
+  hot = { "sheet", 0, 0, 20, 10, 1, "no_anim", 0, 0, 0, "", 5, 2 },
+  knob = { "sheet", 0, 0, 4, 10, 1, "no_anim", 0, 0, 0, "", 0, 0 },
+}
+FX = { no_fx = {}, no_anim = {} }
+FONTS = {
+  tiny = {
+    num_symbols = 6, fh = 8, dh = 12, filename = "glyphs",
+    w = { 4, 10, 5, 6, 6, 6 }, k = { 0, 0, 0, 0, 0, 0 },
+    char_map = { [32] = 0, [65] = 1, [37] = 2, [45] = 3, [50] = 4, [53] = 5 },
+  },
+}
+sounds = { SOUNDS = {} }
+gui = {
+  BUTTONS = {
+    look = { 10, 5, 10, 5, 10, 5, 10, 10, 10, 10, 1, 1, 0, 0, 20, 10, "box", "box",
+             "", "", false, false, false, false },
+  },
+  CHECKS = {
+    look = { 25, 0, 25, 0, 25, 0, 10, 10, 10, 10, 1, 1, 0, 0, 20, 10, 2,
+             "box", "box", "box", "box" },
+  },
+  EDITS = {
+    look = { 1, 2, 1, 2, 1, 2, 1, 0, 1, 10, 10, 1, 0, 0, 20, 10, "box", "knob" },
+  },
+  LISTS = {
+    look = { 40, 0, 0, 0, 60, 0, 20, 0, 10, 10, 10, 10, 10, 10, 10, 10, 1, 1, 1, 1,
+             0, 0, 20, 10, 60, 0, 20, 10, "box", "box", "box", "box", "box" },
+  },
+  SLIDERS = {
+    look = { 10, 10, 1, 0, 0, 4, 10, 0, 0, 100, "box", "knob" },
+  },
+  IMAGES = {
+    plain = { x = 100, y = 50, rot = 0, hscale = 1, vscale = 1, visibility = true,
+              color = { 255, 255, 255, 255 }, sprite = "box" },
+    hot = { x = 100, y = 50, rot = 0, hscale = 2, vscale = 2, visibility = true,
+            color = { 255, 255, 255, 255 }, sprite = "hot" },
+    hidden = { x = 100, y = 50, rot = 0, hscale = 1, vscale = 1, visibility = false,
+               color = { 255, 255, 255, 255 }, sprite = "box" },
+    no_sprite = { x = 100, y = 50, hscale = 1, vscale = 1, visibility = true,
+                  color = { 255, 255, 255, 255 }, sprite = "" },
+    unknown_sprite = { x = 10, y = 20, hscale = 1, vscale = 1, visibility = true,
+                       color = { 255, 255, 255, 255 }, sprite = "nowhere" },
+    no_color = { x = 0, y = 0, hscale = 1, vscale = 1, visibility = true, sprite = "box" },
+  },
+  TEXTS = {
+    label = { 100, 50, "A%%A", "tiny", 1, 1 },
+    tinted = { 100, 50, "A", "tiny", 1, 1 },
+    tinted_color = { 200, 10, 20, 30 },
+    backed = { 100, 50, "A", "tiny", 1, 1, mat_present = true, mat_color = { 102, 255, 0, 51 } },
+    hidden = { 100, 50, "A", "tiny", 1, 0 },
+  },
+}
+gui_ld = {
+  BUTTONS = {
+    button = { "look", 10, 20, 1, "", "tiny", "tiny", "tiny", true,
+               sound_on_cover = "snd_cover", sound_on_click = "snd_click" },
+  },
+  CHECKS = {
+    check = { "look", 200, 100, 1, "", "tiny", "tiny", "tiny", false, true,
+              sound_on_cover = "snd_cover", sound_on_click = "snd_click" },
+  },
+  EDITS = {
+    edit = { "look", 200, 200, 1, "", "tiny", "tiny", "tiny", 500, 0, true },
+  },
+  LISTS = {
+    list = { "look", 300, 300, 1, "tiny", 2, 0, true, "A", "AA",
+             sound_on_cover = "snd_cover", sound_on_click = "snd_click" },
+  },
+  SLIDERS = {
+    slider = { "look", 400, 400, 1, 0, 101, 50, true,
+               sound_on_cover = "snd_cover", sound_on_click = "snd_click" },
+  },
+}
+)";
+
+}  // namespace widget_fixture
+
+class WidgetFixture : public testing::Test {
+ protected:
+  void SetUp() override {
+    namespace fs = std::filesystem;
+    old_dir_ = fs::current_path();
+    dir_ =
+        fs::temp_directory_path() / ("tamberlin_widgets_" + std::to_string(getpid()) + "_" +
+                                     testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    fs::current_path(dir_);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Q_ResetStates();
+    Q_SetStateStr(Q_STATE_USERDATA, dir_.c_str());
+    WritePng("sheet.png", 64, 32);
+    std::ofstream(dir_ / "q_engine_data.lua", std::ios::binary) << widget_fixture::kEngineData;
+    hge_ = hgeCreate(HGE_VERSION);
+    hge_->System_SetState(HGE_LOGFILE, (dir_ / "test.log").c_str());
+    hge_->System_SetState(HGE_NULLGFX, true);
+    ASSERT_TRUE(hge_->System_Initiate()) << hge_->System_GetErrorMessage();
+    log_ = platform::NullGfx_Log();
+    ASSERT_NE(log_, nullptr);
+    ASSERT_EQ(INI_Init(), 1);
+    std::fill(std::begin(SpriteRefCounts), std::end(SpriteRefCounts), 0);
+    ASSERT_EQ(VID_Init(), 1);
+    platform::Input_Reset();
+    ASSERT_EQ(INP_Init(), 1);
+    ACT_Init();
+    CUR_Init();
+    FNT_Reset();
+    SND_Init();
+    SND_Pause();
+    GUI_Init();
+    ASSERT_TRUE(hge_->Gfx_BeginScene());
+  }
+
+  void TearDown() override {
+    hge_->Gfx_EndScene();
+    GUI_Destroy();
+    SND_Done();
+    FNT_ClearFx();
+    VID_Destroy();
+    INI_Done();
+    hge_->System_Shutdown();
+    hge_->System_SetState(HGE_LOGFILE, static_cast<const char*>(nullptr));
+    hge_->Release();
+    std::filesystem::current_path(old_dir_);
+    std::filesystem::remove_all(dir_);
+    unsetenv("SDL_AUDIODRIVER");
+    Q_ResetStates();
+  }
+
+  void WritePng(const char* name, int w, int h) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 255));
+    IMG_SavePNG(s, (dir_ / name).c_str());
+    SDL_FreeSurface(s);
+  }
+
+  // One frame: the mouse events fed since the last one are taken, with ms as the frame time.
+  void Frame(int ms = 20) {
+    TIME_SetDelta(ms);
+    INP_Update();
+    CUR_Update();
+    platform::Input_FrameDone();
+  }
+  static void MoveMouse(int x, int y) {
+    SDL_Event e = {};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = x;
+    e.motion.y = y;
+    platform::Input_HandleEvent(e);
+  }
+  // Button events carry the mouse position, as SDL's do.
+  static void LeftButton(bool down, int x, int y) {
+    SDL_Event e = {};
+    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = x;
+    e.button.y = y;
+    platform::Input_HandleEvent(e);
+  }
+
+  // The quads drawn since the last call, after flushing the scene.
+  std::vector<platform::RecordedQuad> Drawn() {
+    hge_->Gfx_EndScene();
+    std::vector<platform::RecordedQuad> quads = log_->quads;
+    log_->Reset();
+    hge_->Gfx_BeginScene();
+    return quads;
+  }
+  // The alpha of the first corner of each quad drawn since the last call.
+  std::vector<int> DrawnAlphas() {
+    std::vector<int> out;
+    for (const platform::RecordedQuad& q : Drawn())
+      out.push_back(static_cast<int>(q.v[0].col >> 24));
+    return out;
+  }
+
+  std::string LogText() const {
+    std::ifstream in(dir_ / "test.log");
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  size_t Count(const std::string& text) const {
+    const std::string log = LogText();
+    size_t n = 0;
+    for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) ++n;
+    return n;
+  }
+
+  HGE* hge_ = nullptr;
+  platform::NullGfxLog* log_ = nullptr;
+  std::filesystem::path dir_, old_dir_;
+};
