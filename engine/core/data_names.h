@@ -11,4 +11,9 @@ inline constexpr const char* kNoFx = "no_fx";
 inline constexpr const char* kNoAnim = "no_anim";
 inline constexpr const char* kEngineEffects[] = {kNoFx, kNoAnim};
 
+// The screen transitions' fades: their alpha curve is the shade's and they must end.
+inline constexpr const char* kFadingDark = "SCRCONV_FADING_DARK";
+inline constexpr const char* kFadingLight = "SCRCONV_FADING_LIGHT";
+inline constexpr const char* kFadeEffects[] = {kFadingDark, kFadingLight};
+
 }  // namespace data_names
