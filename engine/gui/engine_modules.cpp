@@ -5,6 +5,8 @@
 #include "engine/core/input.h"
 #include "engine/media/cursor.h"
 #include "engine/media/font.h"
+#include "engine/media/particles.h"
+#include "engine/media/screen_transition.h"
 #include "engine/media/sound.h"
 #include "engine/media/video.h"
 
@@ -33,4 +35,8 @@ void ENG_RegisterModules() {
   m.SND_Done = SND_Done;
   m.FNT_Reset = FNT_Reset;
   m.FNT_ClearFx = FNT_ClearFx;
+  VID_SetParticleHooks({VID_InitPS, VID_UpdateAutoPS, VID_DeleteAllPS});
+  m.SCRCONV_Init = SCRCONV_Init;
+  m.SCRCONV_Update = SCRCONV_Update;
+  m.SCRCONV_Draw = SCRCONV_Draw;
 }
