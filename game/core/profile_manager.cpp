@@ -110,12 +110,17 @@ std::vector<Entry> Entries(int* skipped) {
   return entries;
 }
 
+void LogMissing(const char* file) {
+  LOG_Module(LOG_INFO, kTag, "loadProfiles", "%s is missing; the shipped copy is used", file);
+}
+
 // Runs default_profile.lua (the shipped one when the player's is missing or broken) and
 // answers whether DEFAULT_PROFILE is now a table that no profile can share yet.
 bool RunDefaultFile() {
   lua_getglobal(g_L, kDefaultProfile);
   const UserFileResult result =
       runUserFile(g_L, kDefaultFile, {{kDefaultProfile, LUA_TTABLE, true}});
+  if (result == UserFileResult::kMissing) LogMissing(kDefaultFile);
   lua_getglobal(g_L, kDefaultProfile);
   const bool fresh =
       result != UserFileResult::kNothing && lua_istable(g_L, -1) && !lua_rawequal(g_L, -1, -2);
@@ -151,6 +156,7 @@ void loadProfiles(lua_State* L, T_TamberlinProfile* profile) {
                                             {{kProfiles, LUA_TTABLE, true},
                                              {kLastId, LUA_TNONE, false},
                                              {kActiveName, LUA_TNONE, false}});
+  if (result == UserFileResult::kMissing) LogMissing(kProfilesFile);
   if (result == UserFileResult::kNothing) {
     LOG_Module(LOG_WARNING, kTag, "loadProfiles", "no profiles could be read; starting with none");
     resetProfilesTable();
