@@ -107,6 +107,8 @@ bool ReadFont(const char* name, FntFontRec& f) {
 // write two log lines on every frame.
 FntFontRec* Find(const char* name, const char* func) {
   if (!name) name = "";
+  const auto it = g_fnt.fonts.find(name);
+  if (it != g_fnt.fonts.end()) return it->second.get();
   if (FNT_Load(name)) return g_fnt.fonts.find(name)->second.get();
   if (g_fnt.reported.insert(name).second) {
     LOG_Module(LOG_ERROR, kTag, func, "font not found [%s]", name);
@@ -122,6 +124,11 @@ bool Decode(const char* text, FntText kind) {
   char16_t* out = g_fnt.text;
   int n = 0;
   while (p < end) {
+    if (static_cast<unsigned char>(*p) < 0x80 && *p != '%') {  // the common case
+      if (n == FNT_TEXT_SIZE - 1) return false;
+      out[n++] = static_cast<char16_t>(*p++);
+      continue;
+    }
     char16_t units[2];
     int k;
     if (kind == FntText::kLiteral && p[0] == '%' && p + 1 < end && p[1] == '%') {
@@ -279,28 +286,34 @@ int FNT_PrintText(float x, float y, const char* font, int align, const char* tex
     VID_SetTransform(cx, cy, 0, 0, fx->GetAngle(), fx->GetHScale(), fx->GetVScale());
   }
   if (backdrop) DrawBackdrop(*f, t, x, y, align, *backdrop);
-  int line = 0;
+  // The pen moves by whole pixels along a line, so it is kept as the line's floored start
+  // and a whole number run; floor(start + run) = floor(start) + run.
+  float lineX = std::floor(px), lineY = std::floor(py);
+  int run = 0, line = 0;
   for (; *t; ++t) {
     if (*t == u'\n') {
       ++line;
-      py = startY + static_cast<float>(f->dh * line);
+      lineY = std::floor(startY + static_cast<float>(f->dh * line));
       if (align == FNT_ALIGN_LEFT) {
-        px = x;
+        lineX = std::floor(x);
       } else if (align == FNT_ALIGN_CENTER) {
-        px = x - FNT_MeasureLine(*f, t + 1) / 2;
+        lineX = std::floor(x - FNT_MeasureLine(*f, t + 1) / 2);
       } else if (align == FNT_ALIGN_RIGHT || align == FNT_ALIGN_RIGHT_MIDDLE) {
-        px = x - FNT_MeasureLine(*f, t + 1);
+        lineX = std::floor(x - FNT_MeasureLine(*f, t + 1));
+      } else {
+        continue;  // the pen stays where the line ended
       }
+      run = 0;
       continue;
     }
     const int g = *t == kNoCode ? FNT_NO_GLYPH : f->charMap[*t];
     if (g == 0 || g == FNT_NO_GLYPH) {
-      px += f->advance[0];
+      run += f->advance[0];
       continue;
     }
-    px -= f->offset[g];
-    VID_Draw(f->sprite, std::floor(px), std::floor(py), g);
-    px += f->advance[g];
+    run -= f->offset[g];
+    VID_Draw(f->sprite, lineX + static_cast<float>(run), lineY, g);
+    run += f->advance[g];
   }
   if (fx) {
     if (!f->colorSet) SetSheetColor(f->sprite, kNotGiven, kNotGiven, kNotGiven, kNotGiven);

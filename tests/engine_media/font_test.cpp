@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/settings.h"
 #include "engine/media/fx.h"
 #include "tests/engine_media/video_fixture.h"
 
@@ -323,6 +324,57 @@ TEST_F(Font, BackdropFramesEveryLine) {
   EXPECT_EQ(log_->transforms.at(0).x, 100);  // centred on the given point
   EXPECT_EQ(log_->transforms.at(0).y, 50);
   EXPECT_EQ(Drawn()[0].v[3].col, 0x640000FFu);
+}
+
+// The fonts the build generates, loaded from the build's data folder as the game loads them.
+TEST(GeneratedFonts, EveryFontLoadsAndPrintsLatinText) {
+  namespace fs = std::filesystem;
+  const fs::path data = TAMBERLIN_BUILD_DATA;
+  if (!fs::exists(data / "engine" / "fonts.lua")) GTEST_SKIP() << "the data folder is not built";
+  const fs::path old = fs::current_path();
+  const fs::path user = fs::temp_directory_path() / ("tamberlin_fonts_" + std::to_string(getpid()));
+  fs::create_directories(user);
+  fs::current_path(data);
+  Q_ResetStates();
+  Q_SetStateStr(Q_STATE_USERDATA, user.c_str());
+  HGE* hge = hgeCreate(HGE_VERSION);
+  hge->System_SetState(HGE_LOGFILE, (user / "test.log").c_str());
+  hge->System_SetState(HGE_NULLGFX, true);
+  ASSERT_TRUE(hge->System_Initiate());
+  ASSERT_EQ(INI_Init(), 1);
+  ASSERT_EQ(VID_Init(), 1);
+  FNT_Reset();
+  hge->Gfx_BeginScene();
+  int fonts = 0;
+  char name[64];
+  for (INI_NextKey(name, "FONTS", 0); !INI_Failed(); INI_NextKey(name, "FONTS", 1)) {
+    ++fonts;
+    const FntFontRec* f = FNT_GetFont(name);
+    ASSERT_NE(f, nullptr) << name;
+    for (char16_t c : u"Az09!?.,\u00E9\u00DF\u00C5\u20AC\u2026\u201C\u2013") {
+      if (c) {
+        EXPECT_NE(f->charMap[c], FNT_NO_GLYPH) << name << " lacks " << static_cast<int>(c);
+      }
+    }
+    EXPECT_GT(f->fh, 0) << name;
+    EXPECT_GT(f->dh, 0) << name;
+    platform::NullGfx_Log()->Reset();
+    EXPECT_EQ(FNT_Print(400, 300, name, FNT_ALIGN_CENTER, "Tamberlin: 100%% caf\u00E9"), 1);
+    hge->Gfx_EndScene();
+    EXPECT_EQ(platform::NullGfx_Log()->quads.size(), 18u) << name;  // all but the two blanks
+    hge->Gfx_BeginScene();
+  }
+  EXPECT_GE(fonts, 3);
+  hge->Gfx_EndScene();
+  FNT_ClearFx();
+  VID_Destroy();
+  INI_Done();
+  hge->System_Shutdown();
+  hge->System_SetState(HGE_LOGFILE, static_cast<const char*>(nullptr));
+  hge->Release();
+  fs::current_path(old);
+  fs::remove_all(user);
+  Q_ResetStates();
 }
 
 }  // namespace
