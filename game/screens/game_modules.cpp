@@ -11,6 +11,7 @@
 #include "game/core/game_modules.h"
 #include "game/core/profile_manager.h"
 #include "game/dialogs/high_scores.h"
+#include "game/dialogs/options_file.h"
 
 namespace {
 
@@ -31,6 +32,10 @@ void GAME_RegisterModules() {
   m.saveProfiles = saveProfiles;
   m.selectStoryMode = [] { getActiveProfile()->setGameMode(GAMETYPE_STORY); };
   m.loadSounds = [] { SND_LoadAll(SND_KIND_EFFECT); };
+  m.readOptions = [] {
+    readOptions();
+    applyOptions();
+  };
   m.keepEmptySprite = [] {
     g_emptySprite = std::make_unique<TRV_Sprite>(data_names::kEmptySprite);
   };
