@@ -17,3 +17,5 @@ dofile("engine/fonts.lua") -- made by the build from fonts/*.font
 dofile("engine/cursors.lua")
 dofile("texts/texts_en.lua")
 dofile("engine/sounds.lua")
+dofile("engine/particles.lua")
+dofile("engine/scrconv.lua")

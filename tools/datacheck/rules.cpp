@@ -4,11 +4,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 
 #include "engine/core/data_names.h"
 #include "game/core/data_names.h"
+#include "platform/hge_particle.h"
 #include "tools/datacheck/lua_node.h"
 #include "tools/datacheck/picture_size.h"
 
@@ -16,6 +19,8 @@ namespace {
 
 constexpr size_t kMaxNameLength = 63;  // the engine's fixed name fields
 constexpr int kMaxCursors = 20;
+constexpr int kMaxEmitters = 20;
+constexpr int kMaxHalos = 10;
 constexpr int kMaxGlyphs = 300;
 constexpr int kMapSize = 65535;  // a font maps the UTF-16 codes 0 to 65534
 constexpr int kNoGlyph = 255;
@@ -295,12 +300,28 @@ void CheckFonts(Context& c) {
   }
 }
 
+// A particle file the engine reads: the platform's own reader says whether it takes it.
+void CheckParticleFile(Context& c, const LuaNode& file) {
+  std::ifstream in(DataPath(c, file.Str()), std::ios::binary);
+  if (!in) {
+    c.Fail(file, "particle file " + Quote(file.Str()) + " is missing");
+    return;
+  }
+  const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+  hgeParticleSystemInfo info;
+  if (const char* why = hgeParticleSystem::ReadRecord(bytes.data(), bytes.size(), &info)) {
+    c.Fail(file, "particle file " + Quote(file.Str()) + " " + why);
+  }
+}
+
 void CheckParticles(Context& c) {
   LuaNode ps = c.Global("ps");
   if (ps.IsNil()) return;
   LuaNode count = ps.Field("COMMON").Field("num_sprites");
+  std::set<std::string> particleSprites;
   if (NeedInt(c, count)) {
     for (int i = 0; i < count.Int(); ++i) {
+      particleSprites.insert("particle_" + std::to_string(i));
       NeedSprite(c, count, "particle_" + std::to_string(i));
     }
   }
@@ -308,17 +329,62 @@ void CheckParticles(Context& c) {
   std::vector<std::string> sourceNames = NamedEntries(c, sources, true);
   for (const std::string& name : sourceNames) {
     LuaNode s = sources.Field(name);
-    if (NeedString(c, s.At(1)) && !std::filesystem::is_regular_file(DataPath(c, s.At(1).Str()))) {
-      c.Fail(s.At(1), "particle file " + Quote(s.At(1).Str()) + " is missing");
+    if (NeedString(c, s.At(1))) CheckParticleFile(c, s.At(1));
+    if (NeedString(c, s.At(2))) {
+      NeedSprite(c, s.At(2), s.At(2).Str());
+      if (!particleSprites.count(s.At(2).Str())) {
+        c.Fail(s.At(2), "sprite " + Quote(s.At(2).Str()) + " is not one of the " +
+                            std::to_string(particleSprites.size()) + " particle sprites");
+      }
     }
-    if (NeedString(c, s.At(2))) NeedSprite(c, s.At(2), s.At(2).Str());
+    NeedInt(c, s.At(3));
+    NeedInt(c, s.At(4));
   }
   LuaNode originals = ps.Field("ORIGINAL_PS");
   for (const std::string& name : NamedEntries(c, originals, true)) {
     LuaNode o = originals.Field(name);
-    for (int i = 11; o.At(i).IsString(); i += 3) {
+    for (int i = 1; i <= 10; ++i) {
+      if (i != 5) {
+        NeedInt(c, o.At(i));
+      } else if (!o.At(i).IsBool()) {
+        c.Fail(o.At(i), "true or false is needed, found " + o.At(i).TypeName());
+      }
+    }
+    int emitters = 0;
+    for (int i = 11; o.At(i).IsString(); i += 3, ++emitters) {
       if (!std::count(sourceNames.begin(), sourceNames.end(), o.At(i).Str())) {
         c.Fail(o.At(i), "source " + Quote(o.At(i).Str()) + " is not in ps.SOURCE_PS");
+      }
+      NeedInt(c, o.At(i + 1));
+      NeedInt(c, o.At(i + 2));
+    }
+    if (emitters > kMaxEmitters) c.Fail(o, "at most 20 sources");
+  }
+}
+
+// The fades must end, or every screen waiting for one waits for ever; halos name sprites
+// and effects.
+void CheckScreenTransitions(Context& c) {
+  LuaNode fx = c.Global("FX");
+  for (const char* name : data_names::kFadeEffects) {
+    LuaNode e = fx.Field(name);
+    if (!e.IsTable()) {
+      c.Fail(fx, "fade " + Quote(name) + " is missing");
+    } else if ((e.Field("stopflags").Int() & 1) == 0 || !e.Field("lifetime").IsNumber()) {
+      c.Fail(e, "a fade must end by its lifetime (stopflags bit 1 and a lifetime)");
+    }
+  }
+  LuaNode halos = c.Global("scrconv").Field("DATA").Field("halo");
+  if (halos.IsNil()) return;
+  if (halos.Length() > kMaxHalos) c.Fail(halos, "at most 10 halos");
+  for (int n = 1; n <= halos.Length(); ++n) {
+    LuaNode h = halos.At(n);
+    for (int i = 1; i <= 4; ++i) {
+      if (!NeedString(c, h.At(i))) continue;
+      if (i <= 2) {
+        NeedSprite(c, h.At(i), h.At(i).Str());
+      } else {
+        NeedEffect(c, h.At(i), h.At(i).Str(), "effect");
       }
     }
   }
@@ -443,6 +509,7 @@ void CheckEngineData(lua_State* L, const std::string& dataDir, std::vector<std::
   CheckCursors(c);
   CheckFonts(c);
   CheckParticles(c);
+  CheckScreenTransitions(c);
   CheckWindows(c);
   CheckButtonLooks(c);
   CheckTexts(c);

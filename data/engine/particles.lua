@@ -1,0 +1,38 @@
+-- The particle systems. SOURCE_PS: { particle file, particle sprite, update rate (0 = every
+-- frame), blend (1 = additive glow, else alpha blend) }; the files are written by tools/psgen.
+-- ORIGINAL_PS: { x, y, lifetime min ms (below 1: endless), lifetime max ms, fade out,
+-- placement mode (negative: none; 0 within the range, 1 centred on it), range x, range y,
+-- chance of a re-placement (1 in n on each 100 ms tick), start delay ms, then triples of
+-- source, dx, dy }. A lifetime-limited system that fades out stops emitting at its end and
+-- is gone once its last particle dies; systems a caller stops (hover glints) are endless.
+ps = ps or {}
+
+ps.COMMON = {
+  num_sprites = 4, -- particle_0 glow, particle_1 star, particle_2 smoke, particle_3 twinkle
+}
+
+ps.SOURCE_PS = {
+  sparkle = { "particles\\sparkle.psi", "particle_3", 0, 1 },
+  stars = { "particles\\stars.psi", "particle_1", 0, 1 },
+  smoke = { "particles\\smoke.psi", "particle_2", 30, 2 },
+  burst = { "particles\\burst.psi", "particle_0", 0, 1 },
+  trail = { "particles\\trail.psi", "particle_0", 0, 1 },
+  swirl = { "particles\\swirl.psi", "particle_3", 0, 1 },
+}
+
+ps.ORIGINAL_PS = {
+  -- glints around a point, until stopped
+  sparkle = { 0, 0, 0, 0, false, -1, 0, 0, 0, 0, "sparkle", 0, 0 },
+  -- a flash of embers with stars thrown up
+  stars_burst = { 0, 0, 600, 900, true, -1, 0, 0, 0, 0, "burst", 0, 0, "stars", 0, 0 },
+  -- a puff of smoke
+  smoke_puff = { 0, 0, 700, 700, true, -1, 0, 0, 0, 0, "smoke", 0, 0 },
+  -- a single flash of embers
+  burst = { 0, 0, 150, 150, true, -1, 0, 0, 0, 0, "burst", 0, 0 },
+  -- a tail behind a moving point, until stopped
+  trail = { 0, 0, 0, 0, false, -1, 0, 0, 0, 0, "trail", 0, 0 },
+  -- glints over a button under the cursor: two emitters that hop about the button's middle
+  button_hover = { 0, 0, 0, 0, false, 1, 120, 24, 3, 0, "swirl", -40, 0, "sparkle", 40, 0 },
+  -- a flash at a pressed button
+  button_press = { 0, 0, 150, 150, true, -1, 0, 0, 0, 0, "burst", 0, 0 },
+}
