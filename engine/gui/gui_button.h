@@ -1,0 +1,74 @@
+// The button module (log tag "Q_GUI_BUTTON"): button looks from gui.BUTTONS (100) and placed
+// buttons from gui_ld.BUTTONS (300), loaded once by GUI_BUTTON_Init, and the record that a
+// button widget embeds: a state machine (rest, leaving, hovering, releasing, pressing) over
+// a normal and a pressed sprite, optional hover and leave effects that cross-fade the looks,
+// three particle systems (attached, hover, press), a caption in three fonts and one-frame
+// events.
+// - A press counts only when it began over the button; a press elsewhere is forgotten at
+//   its release, wherever the cursor is then.
+// - Input waits while an animation frame steps.
+// - The caption is printed literally. A record whose look's graphics were deleted loads
+//   them again before it draws.
+// Never throws; a name that is not found is logged once at set-up.
+#pragma once
+
+#include "engine/gui/gui_element_base.h"
+#include "engine/media/fx.h"
+#include "engine/media/particles.h"
+
+constexpr int GUI_BUTTON_MAX_SD = 100;
+constexpr int GUI_BUTTON_MAX_LD = 300;
+
+// 1, or 0 when a placed button was left out (the others still load).
+int GUI_BUTTON_Init();
+int GUI_BUTTON_FindSd(const char* name);
+int GUI_BUTTON_FindLd(const char* name);
+// 1 when both sprites are loaded (also already); 0 for a missing look or a failed sprite.
+int GUI_BUTTON_LoadGraphics(const char* sdName);
+// Frees both sprites of a loaded look: 1, or 0 for a missing look.
+int GUI_BUTTON_DeleteGraphics(const char* sdName);
+
+class GuiButtonRec : public GuiElementRec {
+ public:
+  GuiButtonRec() = default;
+  ~GuiButtonRec() override;
+
+  void SetupFromLd(const char* ldName, int window = GUI_NO_WINDOW, int startX = GUI_NOT_GIVEN,
+                   int startY = GUI_NOT_GIVEN);
+  // Per frame: animation, effects, then the input step when no frame stepped.
+  void Update();
+  void InputStep();
+  void UpdatePosition() override;
+  void Draw();
+  void SetCaption(const char* text);
+  const char* GetCaption() const { return caption_; }
+  const GuiSounds& GetSounds() const { return sounds_; }
+  int GetAnimState() const { return anim_.state; }
+  int GetFrame() const { return anim_.frame; }
+  int GetCenterX() const { return centerX_; }
+  int GetCenterY() const { return centerY_; }
+
+ private:
+  bool RefreshSprites();
+  void DrawLook(int sprite, int frame, int x, int y, float hs, float vs, float angle, int a, int r,
+                int g, int b) const;
+  void DrawFrameMode(int x, int y);
+  void DrawEffectMode(int x, int y);
+  void PrintCaption(int look, int a, int r, int g, int b) const;
+
+  int sd_ = -1;
+  int normal_ = -1, pressed_ = -1;
+  GuiPressLook look_;
+  char caption_[GUI_NAME_SIZE] = "";
+  char fonts_[3][GUI_NAME_SIZE] = {};
+  GuiSounds sounds_;
+  GuiAnim anim_;
+  bool hovered_ = false, pressedDown_ = false, mouseDown_ = false, downInside_ = false;
+  bool hasHoverFx_ = false, hasLeaveFx_ = false;
+  bool options_[4] = {};
+  CFX hoverFx_, leaveFx_;
+  PSGroup groups_[2];  // attached and hover systems; press systems
+  int centerX_ = 0, centerY_ = 0;
+  int attachedSlot_ = -1, hoverSlot_ = -1;
+  char pressPs_[GUI_LONG_NAME_SIZE] = "";
+};

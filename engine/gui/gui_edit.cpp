@@ -1,0 +1,269 @@
+#include "engine/gui/gui_edit.h"
+
+#include "engine/core/input.h"
+#include "engine/core/timing.h"
+#include "engine/media/font.h"
+#include "engine/media/video.h"
+
+namespace {
+
+constexpr GuiKind kKind{"EDITS", "Q_GUI_EDIT", "GUI_EDIT_Init", "edits"};
+constexpr int N = GUI_NOT_GIVEN;
+
+enum { kRest = 0, kHover = 1, kEditing = 2 };  // text offsets and fonts
+enum { kFrame = 0, kCaret = 1 };               // the look's sprites
+
+// Character keys of the keyboard's key-state slots, in the order in which the last held
+// wins: digits 0 to 9, minus, the letters of a US layout, space.
+struct CharKey {
+  char c;
+  int slot;
+};
+constexpr int kCharRepeatMs = 30;
+constexpr int kCharFirstRepeatMs = 300;
+constexpr int kEndRepeatMs = 300;
+constexpr int kSlotBackspace = 13;
+constexpr int kSlotEnterPad = 105;
+constexpr int kSlotShiftRight = 53;
+constexpr int kCharCount = 10 + 1 + 26 + 1;
+
+struct EditKeyActions {
+  CharKey keys[kCharCount];
+  ActId chars[kCharCount] = {};
+  ActId backspace = -1, escape = -1, enter = -1;
+  bool created = false;
+};
+EditKeyActions g_keys;
+
+ActId CharAction(int slot) {
+  const ActId act = ACT_Create(kCharRepeatMs);
+  ACT_SetFirstRepeatTime(act, kCharFirstRepeatMs);
+  ACT_Add(act, INP_DEVICE_KEYBOARD, slot);
+  return act;
+}
+
+void CreateKeyActions() {
+  int n = 0;
+  for (int d = 0; d <= 9; ++d) g_keys.keys[n++] = {static_cast<char>('0' + d), d == 0 ? 10 : d};
+  g_keys.keys[n++] = {'-', 11};
+  // Lower-case letters sorted a to z, each at its key's slot.
+  CharKey letters[26];
+  int l = 0;
+  const auto row = [&](const char* keys, int firstSlot) {
+    for (int i = 0; keys[i]; ++i) letters[l++] = {keys[i], firstSlot + i};
+  };
+  row("qwertyuiop", 15);
+  row("asdfghjkl", 29);
+  row("zxcvbnm", 43);
+  for (char c = 'a'; c <= 'z'; ++c) {
+    for (const CharKey& k : letters) {
+      if (k.c == c) g_keys.keys[n++] = k;
+    }
+  }
+  g_keys.keys[n++] = {' ', INP_KEY_SPACE};
+  for (int i = 0; i < kCharCount; ++i) g_keys.chars[i] = CharAction(g_keys.keys[i].slot);
+  g_keys.backspace = CharAction(kSlotBackspace);
+  g_keys.escape = ACT_Create(kEndRepeatMs);
+  ACT_Add(g_keys.escape, INP_DEVICE_KEYBOARD, INP_KEY_ESCAPE);
+  g_keys.enter = ACT_Create(kEndRepeatMs);
+  ACT_Add(g_keys.enter, INP_DEVICE_KEYBOARD, INP_KEY_ENTER);
+  ACT_Add(g_keys.enter, INP_DEVICE_KEYBOARD, kSlotEnterPad);
+  g_keys.created = true;
+}
+
+bool IsLetterOrSpace(char c) { return c == ' ' || (c >= 'a' && c <= 'z'); }
+
+struct GuiEditSd : GuiLookEntry<2> {
+  int align = 0;
+  GuiPoint text[3];
+  int caretY = 0, caretGap = 0;
+  GuiAnimTiming timing;
+  GuiRect hit;
+
+  bool Read(GuiListReader& r) {
+    align = r.Int(1);
+    for (int i = 0; i < 3; ++i) text[i] = GUI_ReadPoint(r, 2 + 2 * i);
+    caretY = r.Int(8);
+    caretGap = r.Int(9);
+    timing.leaveMs = r.Positive(10);
+    timing.hoverMs = r.Positive(11);
+    timing.hoverFrames = r.Positive(12);
+    hit = GUI_ReadRect(r, 13);
+    r.Str(spriteNames[kFrame], 17);
+    r.Str(spriteNames[kCaret], 18);
+    return true;
+  }
+};
+
+struct GuiEditLd : GuiEntry {
+  char sd[GUI_NAME_SIZE] = "";
+  int x = 0, y = 0, origin = 0;
+  char text[GUI_NAME_SIZE] = "";
+  char fonts[3][GUI_NAME_SIZE] = {};
+  int widthLimit = 0;
+  int digitsOnly = 0;
+  bool shown = false;
+
+  bool Read(GuiListReader& r) {
+    r.Str(sd, 1);
+    x = r.Int(2);
+    y = r.Int(3);
+    origin = r.Int(4);
+    r.Str(text, 5);
+    for (int i = 0; i < 3; ++i) r.Str(fonts[i], 6 + i);
+    widthLimit = r.Int(9);
+    digitsOnly = r.Int(10);  // 0 or 1; a boolean here is refused by the number reader
+    shown = r.Bool(11);
+    return true;
+  }
+};
+
+GuiTable<GuiEditSd, GUI_EDIT_MAX_SD> g_sd;
+GuiTable<GuiEditLd, GUI_EDIT_MAX_LD> g_ld;
+
+// Backspace: one character, or back to and including the previous "$" when the text ends
+// with one (all of it without an earlier "$").
+void Backspace(std::string& text) {
+  if (text.empty()) return;
+  if (text.back() != '$') {
+    text.pop_back();
+    return;
+  }
+  const size_t open = text.size() >= 2 ? text.rfind('$', text.size() - 2) : std::string::npos;
+  text.resize(open == std::string::npos ? 0 : open);
+}
+
+}  // namespace
+
+int GUI_EDIT_Init() {
+  const int result = GUI_LoadKind(kKind, g_sd, g_ld);
+  CreateKeyActions();
+  return result;
+}
+
+int GUI_EDIT_FindSd(const char* name) { return g_sd.Find(name); }
+int GUI_EDIT_FindLd(const char* name) { return g_ld.Find(name); }
+int GUI_EDIT_LoadGraphics(const char* sdName) { return GUI_LoadLookGraphics(g_sd, sdName); }
+
+void GuiEditRec::SetupFromLd(const char* ldName, int window, int startX, int startY) {
+  const GuiEditLd* ld = g_ld.Get(ldName);
+  if (!ld) return SetupFailed(kKind.tag, "SetupFromLd", "placed edit field", ldName);
+  if (!GUI_EDIT_LoadGraphics(ld->sd)) {
+    return SetupFailed(kKind.tag, "SetupFromLd", "edit-field look", ld->sd);
+  }
+  const GuiEditSd& sd = *g_sd.Get(ld->sd);
+  frameSprite_ = sd.sprites[kFrame];
+  caret_ = sd.sprites[kCaret];
+  align_ = sd.align;
+  for (int i = 0; i < 3; ++i) textAt_[i] = sd.text[i];
+  caretY_ = sd.caretY;
+  caretGap_ = sd.caretGap;
+  timing_ = sd.timing;
+  hit_ = sd.hit;
+  BeginSetup(ld->x, ld->y, ld->origin == 0, ld->shown, window, startX, startY);
+  SetText(ld->text);
+  widthLimit_ = ld->widthLimit;
+  digitsOnly_ = ld->digitsOnly != 0;
+  for (int i = 0; i < 3; ++i) std::snprintf(fonts_[i], sizeof fonts_[i], "%s", ld->fonts[i]);
+  anim_ = GuiAnim();
+  pointer_ = GuiPointerState();
+  editing_ = false;
+  char counter[VID_FX_NAME_SIZE];
+  VID_GetCntName(counter, caret_);
+  caretFx_.Load(counter, N, N, N, N);
+  UpdatePosition();
+}
+
+void GuiEditRec::SetText(const char* text) {
+  text_ = text ? text : "";
+  if (text_.size() <= GUI_EDIT_MAX_TEXT) return;
+  size_t cut = GUI_EDIT_MAX_TEXT;
+  while (cut > 0 && (static_cast<unsigned char>(text_[cut]) & 0xC0) == 0x80) --cut;
+  text_.resize(cut);  // never half a character
+}
+
+void GuiEditRec::SetEditing(bool editing) {
+  editing_ = editing;
+  if (!editing) return;
+  pointer_.hovered = true;
+  pointer_.pressed = false;
+  anim_.Set(GUI_HOVERING, timing_.hoverFrames - 1);
+  caretFx_.Restart();
+}
+
+void GuiEditRec::UpdatePosition() {
+  if (setUp_) Place(VID_GetW(frameSprite_) / 2, VID_GetH(frameSprite_) / 2);
+}
+
+void GuiEditRec::Update() {
+  InputStep();
+  if (!setUp_) return;
+  caretFx_.Update();
+  anim_.Advance(TIME_GetDelta(), timing_);
+}
+
+void GuiEditRec::InputStep() {
+  events_.Clear();
+  if (!setUp_) return;
+  const bool inside = CursorIn(hit_.x, hit_.y, hit_.w, hit_.h);
+  switch (GUI_PointerStep(inside, Held(), false, pointer_, events_)) {
+    case GuiPointer::kPressed:
+      anim_.Set(GUI_HOVERING, timing_.hoverFrames - 1);
+      break;
+    case GuiPointer::kReleased:
+      anim_.Set(GUI_HOVERING, timing_.hoverFrames - 1);
+      caretFx_.Restart();
+      editing_ = true;
+      break;
+    case GuiPointer::kEntered:
+      anim_.state = GUI_HOVERING;
+      anim_.acc = 0;
+      break;
+    case GuiPointer::kLeft:
+      anim_.state = GUI_LEAVING;
+      anim_.acc = 0;
+      break;
+    case GuiPointer::kDropped:
+      anim_.Set(GUI_REST, 0);
+      break;
+    case GuiPointer::kNone:
+      break;
+  }
+  if (editing_) TypeStep();
+}
+
+void GuiEditRec::TypeStep() {
+  if (!g_keys.created) return;
+  // Every key is asked each step, so held keys and their repeats stay current.
+  char typed = 0;
+  for (int i = 0; i < kCharCount; ++i) {
+    const char c = g_keys.keys[i].c;
+    if (ACT_IsDown(g_keys.chars[i]) && !(digitsOnly_ && IsLetterOrSpace(c))) typed = c;
+  }
+  const bool shift = INP_IsDown(INP_DEVICE_KEYBOARD, INP_KEY_SHIFT) ||
+                     INP_IsDown(INP_DEVICE_KEYBOARD, kSlotShiftRight);
+  if (typed >= 'a' && typed <= 'z' && shift) typed = static_cast<char>(typed - 'a' + 'A');
+  if (typed && text_.size() < GUI_EDIT_MAX_TEXT &&
+      FNT_GetWidth(fonts_[kRest], text_.c_str()) < widthLimit_) {
+    text_ += typed;
+  }
+  if (ACT_IsDown(g_keys.backspace)) Backspace(text_);
+  const bool escape = ACT_IsUp(g_keys.escape);
+  const bool enter = ACT_IsUp(g_keys.enter);
+  if (escape || enter) editing_ = false;
+}
+
+void GuiEditRec::Draw() {
+  if (!setUp_) return;
+  UpdatePosition();
+  if (!shown_) return;
+  DrawSprite(frameSprite_, drawX_, drawY_, anim_.ShownFrame());
+  const int align = align_ == 0 ? FNT_ALIGN_CENTER : FNT_ALIGN_LEFT;
+  const int look = editing_ ? kEditing : anim_.state == GUI_REST ? kRest : kHover;
+  const int x = drawX_ + textAt_[look].x, y = drawY_ + textAt_[look].y;
+  PrintText(x, y, fonts_[look], align, text_.c_str());
+  if (!editing_) return;
+  const int width = FNT_GetWidth(fonts_[kEditing], text_.c_str());
+  DrawSprite(caret_, x + (align_ == 0 ? width / 2 : width) + caretGap_, drawY_ + caretY_,
+             caretFx_.GetValue());
+}
