@@ -3,6 +3,7 @@
 #include "engine/core/actions.h"
 #include "engine/core/engine_modules.h"
 #include "engine/core/input.h"
+#include "engine/gui/gui.h"
 #include "engine/media/cursor.h"
 #include "engine/media/font.h"
 #include "engine/media/particles.h"
@@ -36,6 +37,9 @@ void ENG_RegisterModules() {
   m.FNT_Reset = FNT_Reset;
   m.FNT_ClearFx = FNT_ClearFx;
   VID_SetParticleHooks({VID_InitPS, VID_UpdateAutoPS, VID_DeleteAllPS});
+  m.GUI_Init = [] { GUI_Init(); };
+  m.GUI_Update = GUI_Update;
+  m.GUI_Destroy = GUI_Destroy;
   m.SCRCONV_Init = SCRCONV_Init;
   m.SCRCONV_Update = SCRCONV_Update;
   m.SCRCONV_Draw = SCRCONV_Draw;
