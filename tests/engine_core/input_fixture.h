@@ -30,6 +30,7 @@ class InputFixture : public testing::Test {
     ACT_Init();
   }
   void TearDown() override {
+    TIME_SetDelta(0);
     hge_->System_Shutdown();
     hge_->System_SetState(HGE_LOGFILE, static_cast<const char*>(nullptr));
     hge_->Release();

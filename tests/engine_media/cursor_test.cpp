@@ -38,6 +38,10 @@ cursors = { CURSORS = {
     ASSERT_EQ(INP_Init(), 1);
     ASSERT_EQ(CUR_Init(), 1);
   }
+  void TearDown() override {
+    TIME_SetDelta(0);
+    VideoFixture::TearDown();
+  }
 
   // A frame of ms with the mouse at (x, y).
   void Frame(int ms, int x = 100, int y = 100) {
