@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <numbers>
 
 #include "engine/media/render_stack.h"
@@ -131,6 +132,43 @@ TEST_F(Text, MissingDescriptionThrowsWhateverLevelIsMissing) {
   ASSERT_EQ(luaL_dostring(L, "gui = nil"), 0);
   EXPECT_THROW(TRV_GUIText("label"), QIniError);
   EXPECT_EQ(lua_gettop(L), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The shipped texts: each one constructs, prints in a font the data makes, and is visible
+// by a number (a boolean there reads as hidden).
+TEST_F(Text, ShippedTextsAreWellFormed) {
+  const std::filesystem::path data = std::filesystem::path(TAMBERLIN_TEST_DATA) / "../../data";
+  lua_State* L = INI_GetState();
+  ASSERT_EQ(luaL_dostring(L, "gui = {}"), 0);
+  ASSERT_EQ(luaL_dofile(L, (data / "engine/gui_widgets.lua").c_str()), 0) << lua_tostring(L, -1);
+  std::vector<std::string> names;
+  lua_getglobal(L, "gui");
+  lua_getfield(L, -1, "TEXTS");
+  for (lua_pushnil(L); lua_next(L, -2); lua_pop(L, 1)) {
+    const std::string name = lua_tostring(L, -2);
+    if (name.ends_with("_color")) continue;
+    names.push_back(name);
+    lua_rawgeti(L, -1, 6);
+    EXPECT_EQ(lua_type(L, -1), LUA_TNUMBER) << name;
+    lua_pop(L, 1);
+  }
+  lua_settop(L, 0);
+  ASSERT_FALSE(names.empty());
+  for (const std::string& name : names) {
+    ASSERT_NO_THROW(TRV_GUIText{name}) << name;
+  }
+  for (const std::string& name : names) {
+    INI_PushPath("gui", "TEXTS", name.c_str());
+    char font[200];
+    INI_ItemStr(font, L, 4);
+    lua_pop(L, 1);
+    EXPECT_TRUE(std::filesystem::exists(data / "fonts" / (std::string(font) + ".font")))
+        << name << ": " << font;
+  }
 }
 
 }  // namespace

@@ -115,6 +115,15 @@ TEST_F(Widgets, DisabledButtonReportsNothingAndPlaysNothing) {
   EXPECT_EQ(DrawnAlphas(), std::vector<int>{255}) << "no disabled look";
 }
 
+TEST_F(Widgets, ButtonResetStateForgetsTheFramesEvents) {
+  TRV_GUIButton button("button");
+  Step(button, 15, 25, false);
+  ASSERT_TRUE(button.WasEntered());
+  button.ResetState();
+  EXPECT_FALSE(button.WasEntered());
+  EXPECT_FALSE(button.IsCovered());
+}
+
 TEST_F(Widgets, CheckBoxAnswersEveryQueryAndStillStepsWhileDisabled) {
   TRV_GUICheck check("check");
   check.SetEnabled(false);

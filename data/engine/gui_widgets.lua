@@ -1,0 +1,49 @@
+-- Images and texts of the GUI, read by name by the image and text widgets.
+-- gui.IMAGES[name] = { x, y, rot (degrees), hscale, vscale, visibility, color = { a, r, g, b },
+--                      sprite (a SPRITES name, "" for none) }
+-- gui.TEXTS[name]  = { x, y, text, font, alignment (1 left, 2 centred), visible (0 or 1),
+--                      optional mat_present = true and mat_color = { a, r, g, b } }
+-- gui.TEXTS[name .. "_color"] = { a, r, g, b } colours a text; without it it is white.
+-- Texts print as they stand: write "%%" for a percent sign. Dialog texts are placed from
+-- their window's top-left corner, the others in screen pixels (800 x 600).
+
+gui.IMAGES = gui.IMAGES or {}
+
+gui.TEXTS = gui.TEXTS or {}
+local T = gui.TEXTS
+
+-- Intro.
+T.intro_loading = { 400, 540, "Loading...", "font_ui", 2, 1 }
+T.intro_anykey = { 400, 540, "Press any key to continue", "font_ui", 2, 0 }
+
+-- The game's head-up display, left of the field.
+T.game_text_map_number = { 125, 40, "", "font_small", 2, 1 }
+T.game_text_scores = { 125, 90, "", "font_title", 2, 1 }
+T.game_text_lifes = { 125, 150, "", "font_ui", 2, 1 }
+T.game_text_go = { 500, 270, "Go!", "font_title", 2, 1 }
+T.game_text_time_bonus = { 500, 230, "", "font_title", 2, 1 }
+T.game_text_time_out = { 500, 270, "Time is out!", "font_title", 2, 1 }
+T.game_text_game_over = { 500, 270, "Game over", "font_title", 2, 1 }
+T.game_text_press_any_key_to_continue = { 500, 330, "Press any key to continue", "font_ui", 2, 1 }
+T.game_text_endless_game = { 500, 230, "Endless game", "font_title", 2, 1 }
+T.game_text_great = { 500, 270, "Great!", "font_title", 2, 1 }
+
+-- The banner at the start of a level.
+T.game_start_level_number = { 500, 200, "", "font_title", 2, 1 }
+T.game_start_level_phrase_0 = { 500, 260, "Open the path to the door", "font_ui", 2, 1 }
+T.game_start_level_phrase_1 = { 500, 290, "before the time runs out!", "font_ui", 2, 1 }
+T.game_start_anykey = { 500, 350, "Press any key to start", "font_small", 2, 1 }
+
+-- Small dialogs.
+T.exit_win_text_1 = { 200, 50, "Do you really want", "font_ui", 2, 1 }
+T.exit_win_text_2 = { 200, 80, "to leave the game?", "font_ui", 2, 1 }
+T.win_abort_text_1 = { 200, 40, "Leave this level?", "font_ui", 2, 1 }
+T.win_abort_text_2 = { 200, 70, "The level's progress", "font_ui", 2, 1 }
+T.win_abort_text_3 = { 200, 100, "will be lost.", "font_ui", 2, 1 }
+T.win_lose_life_text_1 = { 200, 50, "You lost a life.", "font_ui", 2, 1 }
+T.win_lose_life_text_2 = { 200, 80, "Try the level again?", "font_ui", 2, 1 }
+T.win_endless_closed_text = { 200, 60, "Reach a later story level first.", "font_ui", 2, 1 }
+T.win_delete_player_text_1 = { 200, 50, "Delete this player?", "font_ui", 2, 1 }
+T.win_delete_player_text_2 = { 200, 80, "", "font_ui", 2, 1 }
+T.win_message_options_restart_0 = { 200, 50, "The change takes effect", "font_ui", 2, 1 }
+T.win_message_options_restart_1 = { 200, 80, "after a restart.", "font_ui", 2, 1 }
