@@ -4,6 +4,7 @@
 #include "engine/core/engine_modules.h"
 #include "engine/core/input.h"
 #include "engine/gui/gui.h"
+#include "engine/gui/window.h"
 #include "engine/media/cursor.h"
 #include "engine/media/font.h"
 #include "engine/media/particles.h"
@@ -43,4 +44,5 @@ void ENG_RegisterModules() {
   m.SCRCONV_Init = SCRCONV_Init;
   m.SCRCONV_Update = SCRCONV_Update;
   m.SCRCONV_Draw = SCRCONV_Draw;
+  m.WIN_Init = WIN_Init;
 }
