@@ -1,36 +1,28 @@
-// A fixture for the widgets: a temporary working folder with engine data of one small
-// picture, a glyph font, a look and a placed element of every record kind, images and
-// texts; the platform on the null backend with its drawing log; the store, video, input,
-// actions, cursors, sound (no device) and the GUI modules started; and frames run with a
-// chosen frame time after synthetic mouse events.
+// A fixture for the widgets: the video fixture's working folder, null backend and store,
+// on engine data of a glyph font, a look and a placed element of every record kind, images
+// and texts; input, actions, cursors, sound (no device) and the GUI modules started; and
+// frames run with a chosen frame time after synthetic mouse events.
 #pragma once
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
 
 #include "engine/core/actions.h"
-#include "engine/core/ini.h"
 #include "engine/core/input.h"
-#include "engine/core/settings.h"
 #include "engine/core/timing.h"
 #include "engine/gui/gui.h"
 #include "engine/media/cursor.h"
 #include "engine/media/font.h"
 #include "engine/media/sound.h"
 #include "engine/media/trv_sprite.h"
-#include "engine/media/video.h"
-#include "platform/hge.h"
 #include "platform/input.h"
-#include "platform/null_gfx.h"
+#include "tests/engine_media/video_fixture.h"
 
 namespace widget_fixture {
 
@@ -119,31 +111,15 @@ gui_ld = {
 
 }  // namespace widget_fixture
 
-class WidgetFixture : public testing::Test {
+class WidgetFixture : public VideoFixture {
  protected:
+  std::string EngineData() override { return widget_fixture::kEngineData; }
+
   void SetUp() override {
-    namespace fs = std::filesystem;
-    old_dir_ = fs::current_path();
-    dir_ =
-        fs::temp_directory_path() / ("tamberlin_widgets_" + std::to_string(getpid()) + "_" +
-                                     testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    fs::current_path(dir_);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    Q_ResetStates();
-    Q_SetStateStr(Q_STATE_USERDATA, dir_.c_str());
-    WritePng("sheet.png", 64, 32);
-    std::ofstream(dir_ / "q_engine_data.lua", std::ios::binary) << widget_fixture::kEngineData;
-    hge_ = hgeCreate(HGE_VERSION);
-    hge_->System_SetState(HGE_LOGFILE, (dir_ / "test.log").c_str());
-    hge_->System_SetState(HGE_NULLGFX, true);
-    ASSERT_TRUE(hge_->System_Initiate()) << hge_->System_GetErrorMessage();
-    log_ = platform::NullGfx_Log();
-    ASSERT_NE(log_, nullptr);
-    ASSERT_EQ(INI_Init(), 1);
+    VideoFixture::SetUp();
+    if (HasFatalFailure()) return;
     std::fill(std::begin(SpriteRefCounts), std::end(SpriteRefCounts), 0);
-    ASSERT_EQ(VID_Init(), 1);
     platform::Input_Reset();
     ASSERT_EQ(INP_Init(), 1);
     ACT_Init();
@@ -152,30 +128,14 @@ class WidgetFixture : public testing::Test {
     SND_Init();
     SND_Pause();
     GUI_Init();
-    ASSERT_TRUE(hge_->Gfx_BeginScene());
   }
 
   void TearDown() override {
-    hge_->Gfx_EndScene();
     GUI_Destroy();
     SND_Done();
     FNT_ClearFx();
-    VID_Destroy();
-    INI_Done();
-    hge_->System_Shutdown();
-    hge_->System_SetState(HGE_LOGFILE, static_cast<const char*>(nullptr));
-    hge_->Release();
-    std::filesystem::current_path(old_dir_);
-    std::filesystem::remove_all(dir_);
+    VideoFixture::TearDown();
     unsetenv("SDL_AUDIODRIVER");
-    Q_ResetStates();
-  }
-
-  void WritePng(const char* name, int w, int h) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 255));
-    IMG_SavePNG(s, (dir_ / name).c_str());
-    SDL_FreeSurface(s);
   }
 
   // One frame: the mouse events fed since the last one are taken, with ms as the frame time.
@@ -202,14 +162,6 @@ class WidgetFixture : public testing::Test {
     platform::Input_HandleEvent(e);
   }
 
-  // The quads drawn since the last call, after flushing the scene.
-  std::vector<platform::RecordedQuad> Drawn() {
-    hge_->Gfx_EndScene();
-    std::vector<platform::RecordedQuad> quads = log_->quads;
-    log_->Reset();
-    hge_->Gfx_BeginScene();
-    return quads;
-  }
   // The alpha of the first corner of each quad drawn since the last call.
   std::vector<int> DrawnAlphas() {
     std::vector<int> out;
@@ -218,18 +170,10 @@ class WidgetFixture : public testing::Test {
     return out;
   }
 
-  std::string LogText() const {
-    std::ifstream in(dir_ / "test.log");
-    return std::string(std::istreambuf_iterator<char>(in), {});
-  }
-  size_t Count(const std::string& text) const {
+  size_t Count(const std::string& text) {
     const std::string log = LogText();
     size_t n = 0;
     for (size_t at = log.find(text); at != std::string::npos; at = log.find(text, at + 1)) ++n;
     return n;
   }
-
-  HGE* hge_ = nullptr;
-  platform::NullGfxLog* log_ = nullptr;
-  std::filesystem::path dir_, old_dir_;
 };
