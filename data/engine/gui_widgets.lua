@@ -7,6 +7,7 @@
 -- Texts print as they stand: write "%%" for a percent sign. Dialog texts are placed from
 -- their window's top-left corner, the others in screen pixels (800 x 600).
 
+gui = gui or {}
 gui.IMAGES = gui.IMAGES or {}
 
 gui.TEXTS = gui.TEXTS or {}
