@@ -17,7 +17,26 @@ constexpr const char* kTag = "A0_USERFILES";
 // Far more than any save file needs; a file that loops for ever is stopped.
 constexpr int kInstructionLimit = 20'000'000;
 
+// And far more memory than any save file needs; a file that grows without end is stopped.
+constexpr long long kMemoryLimit = 64ll << 20;
+
 void StopRunaway(lua_State* L, lua_Debug*) { luaL_error(L, "instruction limit reached"); }
+
+// The state's own allocator, refusing growth past the budget while a user file runs.
+struct MemoryBudget {
+  lua_Alloc inner;
+  void* inner_ud;
+  long long grown;
+};
+
+void* BudgetedAlloc(void* ud, void* ptr, size_t osize, size_t nsize) {
+  MemoryBudget* budget = static_cast<MemoryBudget*>(ud);
+  const long long change = static_cast<long long>(nsize) - static_cast<long long>(osize);
+  if (nsize > 0 && change > 0 && budget->grown + change > kMemoryLimit) return nullptr;
+  void* result = budget->inner(budget->inner_ud, ptr, osize, nsize);
+  if (result || nsize == 0) budget->grown += change;
+  return result;
+}
 
 bool Exists(const std::string& path) {
   struct stat st;
@@ -75,9 +94,13 @@ std::string runSandboxedFile(lua_State* L, const std::string& path,
   lua_pushvalue(L, -1);
   lua_setfenv(L, -3);
   lua_insert(L, -2);  // env, chunk
+  MemoryBudget budget{nullptr, nullptr, 0};
+  budget.inner = lua_getallocf(L, &budget.inner_ud);
+  lua_setallocf(L, BudgetedAlloc, &budget);
   lua_sethook(L, StopRunaway, LUA_MASKCOUNT, kInstructionLimit);
   const int status = lua_pcall(L, 0, 0, 0);
   lua_sethook(L, nullptr, 0, 0);
+  lua_setallocf(L, budget.inner, budget.inner_ud);
   if (status != 0) {
     std::string error = LUA_ErrorText(L, -1);
     lua_settop(L, top);

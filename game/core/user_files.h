@@ -2,7 +2,7 @@
 // and writes them.
 // - luaQuote makes any bytes safe between the double quotes of a generated Lua string:
 //   the literal always denotes exactly those bytes, so a typed name never becomes code.
-// - runUserFile runs a user file with no standard library and an instruction limit, in an
+// - runUserFile runs a user file with no standard library, an instruction and a memory limit, in an
 //   environment of its own, and copies only the globals it is expected to define into the
 //   game's state: a shared save file can neither run commands nor replace game data.
 //   A file that fails to run, or defines an expected global of the wrong type, is renamed

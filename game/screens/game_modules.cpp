@@ -4,6 +4,7 @@
 #include <iterator>
 #include <memory>
 
+#include "engine/media/cursor.h"
 #include "engine/media/sound.h"
 #include "engine/media/trv_sprite.h"
 #include "game/core/data_names.h"
@@ -31,6 +32,11 @@ void GAME_RegisterModules() {
   m.loadProfiles = [] { loadProfiles(getGameLua().GetState(), getActiveProfile()); };
   m.saveProfiles = saveProfiles;
   m.selectStoryMode = [] { getActiveProfile()->setGameMode(GAMETYPE_STORY); };
+  m.showGameCursor = [] {
+    CUR_SetVisible(true);
+    CUR_SetNum(data_names::kCursorMenu);
+  };
+  m.drawCursor = [] { CUR_Draw(); };
   m.loadSounds = [] { SND_LoadAll(SND_KIND_EFFECT); };
   m.readOptions = [] {
     readOptions();

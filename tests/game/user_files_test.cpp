@@ -60,9 +60,10 @@ class UserFilesTest : public testing::Test {
 
 TEST_F(UserFilesTest, BrokenFileIsKeptAsideAndTheDefaultRuns) {
   folder_.Write(folder_.Shipped("f.lua"), "SAVED = 1");
-  // Cut short, not Lua, the wrong type, a command, a runaway loop.
+  // Cut short, not Lua, the wrong type, a command, a runaway loop, runaway memory.
   for (const char* text : {"SAVED = {1, 2", "\x1bLua garbage", "SAVED = 'seven'",
-                           "os.execute('touch pwned') SAVED = 7", "while true do end"}) {
+                           "os.execute('touch pwned') SAVED = 7", "while true do end",
+                           "s = 'x' while true do s = s .. s end"}) {
     SCOPED_TRACE(text);
     folder_.Write(folder_.User("f.lua"), text);
     EXPECT_EQ(runUserFile(L_, "f.lua", {{"SAVED", LUA_TNUMBER, true}}), UserFileResult::kReplaced);
