@@ -15,6 +15,7 @@ dofile("engine/fx.lua")
 dofile("engine/art.lua") -- made by the build from art/*/*.sheet
 dofile("engine/fonts.lua") -- made by the build from fonts/*.font
 dofile("engine/cursors.lua")
+dofile("engine/gui.lua")
 dofile("engine/gui_widgets.lua")
 dofile("texts/texts_en.lua")
 dofile("engine/sounds.lua")

@@ -409,17 +409,92 @@ void CheckWindows(Context& c) {
   }
 }
 
-void CheckButtonLooks(Context& c) {
-  LuaNode looks = c.Global("gui").Field("BUTTONS");
-  for (const std::string& name : NamedEntries(c, looks, false)) {
-    LuaNode look = looks.Field(name);
-    for (int i : {17, 18}) {
-      if (NeedString(c, look.At(i))) NeedSprite(c, look.At(i), look.At(i).Str());
-    }
+void CheckPlainText(Context& c, const LuaNode& v);
+
+// What the GUI element loaders read of each kind: the looks' sprite positions and the
+// durations and frame counts that must be above 0; the placed elements' font positions and
+// texts shown as they stand (the first position and a count, or the position of the count).
+struct GuiKindRules {
+  const char* kind;
+  std::vector<int> sprites, positive;
+  std::vector<int> fonts;
+  int textsFrom, textCount, textCountAt;
+};
+
+void CheckGuiLook(Context& c, const GuiKindRules& k, const LuaNode& look) {
+  std::vector<int> sprites = k.sprites;
+  if (std::string(k.kind) == "CHECKS" && NeedInt(c, look.At(17))) {
+    const int states = look.At(17).Int();
+    if (states < 1) c.Fail(look.At(17), "a check box needs at least one state");
+    for (int i = 0; i < 2 * std::min(states, 10); ++i) sprites.push_back(18 + i);
+  }
+  for (int i : sprites) {
+    if (NeedString(c, look.At(i))) NeedSprite(c, look.At(i), look.At(i).Str());
+  }
+  for (int i : k.positive) {
+    if (NeedInt(c, look.At(i)) && look.At(i).Int() < 1) c.Fail(look.At(i), "must be above 0");
+  }
+  if (std::string(k.kind) == "BUTTONS") {
     for (int i : {19, 20}) {
       if (NeedString(c, look.At(i), false) && !look.At(i).Str().empty()) {
         NeedEffect(c, look.At(i), look.At(i).Str(), "effect");
       }
+    }
+  }
+}
+
+void CheckGuiPlaced(Context& c, const GuiKindRules& k, const LuaNode& looks,
+                    const LuaNode& placed) {
+  if (NeedString(c, placed.At(1)) && !looks.Field(placed.At(1).Str()).IsTable()) {
+    c.Fail(placed.At(1), "look " + Quote(placed.At(1).Str()) + " is not in gui." + k.kind);
+  }
+  for (int i : {2, 3, 4}) NeedInt(c, placed.At(i));
+  LuaNode fonts = c.Global("FONTS");
+  for (int i : k.fonts) {
+    if (NeedString(c, placed.At(i)) && !fonts.Field(placed.At(i).Str()).IsTable()) {
+      c.Fail(placed.At(i), "font " + Quote(placed.At(i).Str()) + " is not in FONTS");
+    }
+  }
+  int texts = k.textCount;
+  if (k.textCountAt && NeedInt(c, placed.At(k.textCountAt))) {
+    texts = std::min(placed.At(k.textCountAt).Int(), 10);
+  }
+  for (int i = 0; i < texts; ++i) CheckPlainText(c, placed.At(k.textsFrom + i));
+  const std::string kind = k.kind;
+  if (kind == "EDITS" && NeedInt(c, placed.At(10)) && placed.At(10).Int() != 0 &&
+      placed.At(10).Int() != 1) {
+    c.Fail(placed.At(10), "digits only is 0 or 1");
+  }
+  if (kind == "SLIDERS" && NeedInt(c, placed.At(5)) && NeedInt(c, placed.At(6)) &&
+      NeedInt(c, placed.At(7))) {
+    const int lo = placed.At(5).Int(), hi = placed.At(6).Int(), v = placed.At(7).Int();
+    if (hi - lo < 2) c.Fail(placed.At(6), "a slider needs at least two values");
+    if (v < lo || v >= hi) c.Fail(placed.At(7), "the value is outside minimum .. maximum - 1");
+  }
+}
+
+void CheckGuiElements(Context& c) {
+  const GuiKindRules kinds[] = {
+      {"BUTTONS", {17, 18}, {7, 8, 9, 10, 11, 12}, {6, 7, 8}, 5, 1, 0},
+      {"CHECKS", {}, {7, 8, 9, 10, 11, 12}, {6, 7, 8}, 5, 1, 0},
+      {"EDITS", {17, 18}, {10, 11, 12}, {6, 7, 8}, 5, 1, 0},
+      {"LISTS",
+       {29, 30, 31, 32, 33},
+       {9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20},
+       {5},
+       9,
+       0,
+       6},
+      {"SLIDERS", {11, 12}, {1, 2, 3, 10}, {}, 0, 0, 0},
+  };
+  for (const GuiKindRules& k : kinds) {
+    LuaNode looks = c.Global("gui").Field(k.kind);
+    for (const std::string& name : NamedEntries(c, looks, false)) {
+      CheckGuiLook(c, k, looks.Field(name));
+    }
+    LuaNode placed = c.Global("gui_ld").Field(k.kind);
+    for (const std::string& name : NamedEntries(c, placed, false)) {
+      CheckGuiPlaced(c, k, looks, placed.Field(name));
     }
   }
 }
@@ -511,7 +586,7 @@ void CheckEngineData(lua_State* L, const std::string& dataDir, std::vector<std::
   CheckParticles(c);
   CheckScreenTransitions(c);
   CheckWindows(c);
-  CheckButtonLooks(c);
+  CheckGuiElements(c);
   CheckTexts(c);
   CheckRequiredNames(c);
 }
