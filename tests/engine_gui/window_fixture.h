@@ -18,8 +18,8 @@ namespace window_fixture {
 // "frame_res": a corner and a fill part with one rectangle each and a knob with one circle.
 // "W_RECT": corner at (0, 0), fill at (16, 0), a hidden knob whose circle spans (40, 40) to
 // (56, 56), so its layout rectangle is (0, 0, 56, 56) and its start (400, 300) is its centre.
-// "W_DIALOG": a 96 x 64 frame of fill parts and a corner; its button "dlg_ok" sits at (20, 30)
-// inside it and "dlg_no" at (50, 30).
+// "W_DIALOG": a 96 x 64 frame of fill parts and a corner; its button "dlg_ok" sits at (4, 24)
+// inside it and "dlg_no" at (50, 24).
 inline constexpr const char* kWindowData = R"(
 SPRITES.wp_corner = spr(128, 80, 16, 16, 1, 1000)
 SPRITES.wp_fill = spr(144, 80, 16, 16, 1, 1000)
@@ -66,8 +66,8 @@ windows_sd = {
                  "wp_fill", 48, 0, true,  "wp_fill", 64, 0, true,  "wp_fill", 80, 0, true },
     element1 = { "wp_fill", 0, 48, true,  "wp_fill", 80, 48, true } }),
 }
-gui_ld.BUTTONS.dlg_ok = { "btn", 20, 30, 1, "OK", "tiny", "tiny", "tiny", true }
-gui_ld.BUTTONS.dlg_no = { "btn", 50, 30, 1, "No", "tiny", "tiny", "tiny", true }
+gui_ld.BUTTONS.dlg_ok = { "btn", 4, 24, 1, "OK", "tiny", "tiny", "tiny", true }
+gui_ld.BUTTONS.dlg_no = { "btn", 50, 24, 1, "No", "tiny", "tiny", "tiny", true }
 )";
 
 class WindowFixture : public gui_fixture::GuiFixture {
