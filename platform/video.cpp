@@ -36,7 +36,9 @@ struct VideoState {
   bool in_scene = false;
 };
 
-std::unique_ptr<VideoState> g_video;
+// Released by Video_Close only: never by a static destructor, which can run from exit() after
+// the display went away (Xlib's I/O error handler exits), where any call into SDL waits for ever.
+VideoState* g_video = nullptr;
 // Handles are never reused, also across a reopen, so a stale one is refused.
 HTEXTURE g_next_texture = 1;
 
@@ -90,7 +92,7 @@ bool Video_Open(const VideoConfig& config, std::string* error) {
                                        : CreateGlBackend(config, error);
   if (!state->backend) return false;
   state->batcher = std::make_unique<Batcher>(state->backend.get(), config.width, config.height);
-  g_video = std::move(state);
+  g_video = state.release();
   return true;
 }
 
@@ -99,7 +101,8 @@ void Video_Close() {
   // An unfinished scene is dropped, not shown.
   g_video->batcher->Drop();
   for (const auto& [handle, rec] : g_video->textures) g_video->backend->FreeTexture(rec.backend_id);
-  g_video.reset();
+  delete g_video;
+  g_video = nullptr;
 }
 
 bool Video_IsOpen() { return g_video != nullptr; }
