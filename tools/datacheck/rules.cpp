@@ -22,6 +22,8 @@ constexpr int kMaxCursors = 20;
 constexpr int kMaxEmitters = 20;
 constexpr int kMaxHalos = 10;
 constexpr int kMaxGlyphs = 300;
+constexpr int kMaxWindowShapes = 10;
+constexpr int kMaxWindowElements = 199;
 constexpr int kMapSize = 65535;  // a font maps the UTF-16 codes 0 to 65534
 constexpr int kNoGlyph = 255;
 constexpr int kNotGiven = -1000;
@@ -390,19 +392,88 @@ void CheckScreenTransitions(Context& c) {
   }
 }
 
+// One part entry of a window look: its sprite, its shape counts and the shapes they count.
+void CheckWindowPart(Context& c, const LuaNode& part, std::set<std::string>& names) {
+  if (NeedString(c, part.At(1))) {
+    NeedSprite(c, part.At(1), part.At(1).Str());
+    // The window module finds a part by its sprite name: a second entry would never be used.
+    if (!names.insert(part.At(1).Str()).second) {
+      c.Fail(part.At(1), "sprite " + Quote(part.At(1).Str()) + " is already a part of this look");
+    }
+  }
+  int values = 0;
+  for (int k : {2, 3}) {
+    if (!NeedInt(c, part.At(k))) return;
+    if (part.At(k).Int() < 0 || part.At(k).Int() > kMaxWindowShapes) {
+      c.Fail(part.At(k), "0 to 10 hit shapes");
+      return;
+    }
+    values += part.At(k).Int() * (k == 2 ? 4 : 3);
+  }
+  for (int i = 4; i < 4 + values; ++i) NeedInt(c, part.At(i));
+}
+
+// Window templates: the look they name, their start and flags, and the parts they place.
+void CheckWindowTemplates(Context& c, const std::map<std::string, std::set<std::string>>& parts) {
+  LuaNode templates = c.Global("windows_sd");
+  for (const std::string& name : NamedEntries(c, templates, false)) {
+    LuaNode t = templates.Field(name);
+    const auto look = parts.find(t.Field("res_name").Str());
+    if (NeedString(c, t.Field("res_name")) && look == parts.end()) {
+      c.Fail(t.Field("res_name"),
+             "look " + Quote(t.Field("res_name").Str()) + " is not in windows_res");
+    }
+    NeedInt(c, t.Field("start_xy").At(1));
+    NeedInt(c, t.Field("start_xy").At(2));
+    for (const char* flag : {"is_movable", "is_movable_check_borders"}) {
+      if (!t.Field(flag).IsBool()) {
+        c.Fail(t.Field(flag), "true or false is needed, found " + t.Field(flag).TypeName());
+      }
+    }
+    int elements = 0;
+    for (int list = 0;; ++list) {
+      LuaNode l = t.Field("element" + std::to_string(list));
+      if (!l.At(1).IsString()) break;
+      for (int i = 1; l.At(i).IsString(); i += 4) {
+        ++elements;
+        if (look != parts.end() && !look->second.count(l.At(i).Str())) {
+          c.Fail(l.At(i), "part " + Quote(l.At(i).Str()) + " is not in its look");
+        }
+        NeedInt(c, l.At(i + 1));
+        NeedInt(c, l.At(i + 2));
+        if (!l.At(i + 3).IsBool()) {
+          c.Fail(l.At(i + 3), "true or false is needed, found " + l.At(i + 3).TypeName());
+        }
+      }
+    }
+    if (elements > kMaxWindowElements) c.Fail(t, "more than 199 elements");
+  }
+}
+
 void CheckWindows(Context& c) {
   LuaNode looks = c.Global("windows_res");
+  std::map<std::string, std::set<std::string>> parts;  // look -> its part sprites
   for (const std::string& res : NamedEntries(c, looks, false)) {
     LuaNode groups = looks.Field(res);
     for (const std::string& group : NamedEntries(c, groups, true)) {
-      LuaNode parts = groups.Field(group);
-      for (int i = 1; i <= parts.Length(); ++i) {
-        LuaNode part = parts.At(i);
-        if (NeedString(c, part.At(1))) NeedSprite(c, part.At(1), part.At(1).Str());
-        for (int k : {2, 3}) {
-          if (NeedInt(c, part.At(k)) && (part.At(k).Int() < 0 || part.At(k).Int() > 10)) {
-            c.Fail(part.At(k), "0 to 10 hit shapes");
-          }
+      LuaNode entries = groups.Field(group);
+      for (int i = 1; i <= entries.Length(); ++i) CheckWindowPart(c, entries.At(i), parts[res]);
+    }
+  }
+  CheckWindowTemplates(c, parts);
+  // GUI element looks free their sprites without asking other holders, so a window part
+  // sprite they also name would vanish under the window.
+  std::set<std::string> windowSprites;
+  for (const auto& [res, names] : parts) windowSprites.insert(names.begin(), names.end());
+  for (const char* kind : {"BUTTONS", "CHECKS", "EDITS", "LISTS", "SLIDERS"}) {
+    LuaNode kindLooks = c.Global("gui").Field(kind);
+    if (!kindLooks.IsTable()) continue;
+    for (const std::string& name : kindLooks.Keys()) {
+      LuaNode look = kindLooks.Field(name);
+      for (int i = 1; i <= look.Length(); ++i) {
+        if (look.At(i).IsString() && windowSprites.count(look.At(i).Str())) {
+          c.Fail(look.At(i), "sprite " + Quote(look.At(i).Str()) +
+                                 " is a window part: a GUI look may not share it");
         }
       }
     }
