@@ -32,8 +32,6 @@ class HaloSprite {
              int x2 = -1000, int y2 = -1000);
   void Draw();
 
-  int GetSprite() const { return sprite_; }
-
  private:
   int sprite_ = -1;
   CFX lineFx_, cntFx_;
