@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr GuiKind kKind{"BUTTONS", "Q_GUI_BUTTON", "GUI_BUTTON_Init", "buttons"};
+constexpr GuiKind kKind{"BUTTONS", "Q_GUI_BUTTON", "GUI_BUTTON_Init", "buttons", "button"};
 constexpr int N = GUI_NOT_GIVEN;
 
 enum { kRest = 0, kHover = 1, kPress = 2 };  // caption offsets and fonts
@@ -35,42 +35,26 @@ struct GuiButtonSd : GuiLookEntry<2> {
   }
 };
 
-struct GuiButtonLd : GuiEntry {
-  char sd[GUI_NAME_SIZE] = "";
-  int x = 0, y = 0, origin = 0;
+struct GuiButtonLd : GuiPlacedEntry {
   char caption[GUI_NAME_SIZE] = "";
   char fonts[3][GUI_NAME_SIZE] = {};
-  bool shown = false;
   char ps[3][GUI_LONG_NAME_SIZE] = {};  // attached, hover, press
-  GuiSounds sounds;
 
   bool Read(GuiListReader& r) {
-    r.Str(sd, 1);
-    x = r.Int(2);
-    y = r.Int(3);
-    origin = r.Int(4);
+    ReadPlacement(r, 9);
     r.Str(caption, 5);
     for (int i = 0; i < 3; ++i) r.Str(fonts[i], 6 + i);
-    shown = r.Bool(9);
     for (int i = 0; i < 3; ++i) r.OptStr(ps[i], 10 + i);
-    sounds.Read(r);
     return true;
   }
 };
 
-GuiTable<GuiButtonSd, GUI_BUTTON_MAX_SD> g_sd;
-GuiTable<GuiButtonLd, GUI_BUTTON_MAX_LD> g_ld;
+GuiModule<GuiButtonSd, GUI_BUTTON_MAX_SD, GuiButtonLd, GUI_BUTTON_MAX_LD> g_module(kKind);
 
 }  // namespace
 
-int GUI_BUTTON_Init() { return GUI_LoadKind(kKind, g_sd, g_ld); }
-int GUI_BUTTON_FindSd(const char* name) { return g_sd.Find(name); }
-int GUI_BUTTON_FindLd(const char* name) { return g_ld.Find(name); }
-
-int GUI_BUTTON_LoadGraphics(const char* sdName) { return GUI_LoadLookGraphics(g_sd, sdName); }
-
 int GUI_BUTTON_DeleteGraphics(const char* sdName) {
-  GuiButtonSd* sd = g_sd.Get(sdName);
+  GuiButtonSd* sd = g_module.Look(sdName);
   if (!sd) return 0;
   if (sd->loaded) {
     for (int& id : sd->sprites) {
@@ -88,23 +72,18 @@ GuiButtonRec::~GuiButtonRec() {
   groups_[1].Clear();
 }
 
-void GuiButtonRec::SetupFromLd(const char* ldName, int window, int startX, int startY) {
-  const GuiButtonLd* ld = g_ld.Get(ldName);
-  if (!ld) return SetupFailed(kKind.tag, "SetupFromLd", "placed button", ldName);
-  const int sdIndex = g_sd.Find(ld->sd);
-  if (sdIndex < 0 || !GUI_BUTTON_LoadGraphics(ld->sd)) {
-    return SetupFailed(kKind.tag, "SetupFromLd", "button look", ld->sd);
-  }
-  const GuiButtonSd& sd = g_sd.entries[sdIndex];
-  sd_ = sdIndex;
+void GuiButtonRec::Setup(const char* ldName, int window, int startX, int startY) {
+  const auto [ld, look] = g_module.Placed(ldName);
+  if (!ld) return;
+  const GuiButtonSd& sd = *look;
+  std::snprintf(lookName_, sizeof lookName_, "%s", ld->sd);
   normal_ = sd.sprites[kNormal];
   pressed_ = sd.sprites[kPressed];
   look_ = sd.look;
   for (int i = 0; i < 4; ++i) options_[i] = sd.options[i];
-  BeginSetup(ld->x, ld->y, ld->origin == 0, ld->shown, window, startX, startY);
+  BeginSetup(*ld, window, startX, startY);
   SetCaption(ld->caption);
   for (int i = 0; i < 3; ++i) std::snprintf(fonts_[i], sizeof fonts_[i], "%s", ld->fonts[i]);
-  sounds_ = ld->sounds;
   anim_ = GuiAnim();
   hovered_ = pressedDown_ = mouseDown_ = downInside_ = false;
 
@@ -205,10 +184,10 @@ void GuiButtonRec::InputStep() {
 }
 
 bool GuiButtonRec::RefreshSprites() {
-  const GuiButtonSd& sd = g_sd.entries[sd_];
-  if (!sd.loaded && !GUI_BUTTON_LoadGraphics(sd.name)) return false;
-  normal_ = sd.sprites[kNormal];
-  pressed_ = sd.sprites[kPressed];
+  const GuiButtonSd* sd = g_module.Look(lookName_);
+  if (!sd || !g_module.LoadGraphics(lookName_)) return false;
+  normal_ = sd->sprites[kNormal];
+  pressed_ = sd->sprites[kPressed];
   return true;
 }
 
@@ -304,3 +283,8 @@ void GuiButtonRec::Draw() {
   // Back to the enclosing colour push (a fading dialog) rather than to no tint at all.
   if (tinted_) ReapplyColor();
 }
+
+int GUI_BUTTON_Init() { return g_module.Init(); }
+int GUI_BUTTON_FindSd(const char* name) { return g_module.FindSd(name); }
+int GUI_BUTTON_FindLd(const char* name) { return g_module.FindLd(name); }
+int GUI_BUTTON_LoadGraphics(const char* sdName) { return g_module.LoadGraphics(sdName); }

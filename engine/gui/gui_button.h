@@ -33,22 +33,20 @@ class GuiButtonRec : public GuiElementRec {
   GuiButtonRec() = default;
   ~GuiButtonRec() override;
 
-  void SetupFromLd(const char* ldName, int window = GUI_NO_WINDOW, int startX = GUI_NOT_GIVEN,
-                   int startY = GUI_NOT_GIVEN);
   // Per frame: animation, effects, then the input step when no frame stepped.
-  void Update();
-  void InputStep();
+  void Update() override;
+  void InputStep() override;
   void UpdatePosition() override;
-  void Draw();
+  void Draw() override;
   void SetCaption(const char* text);
   const char* GetCaption() const { return caption_; }
-  const GuiSounds& GetSounds() const { return sounds_; }
   int GetAnimState() const { return anim_.state; }
   int GetFrame() const { return anim_.frame; }
   int GetCenterX() const { return centerX_; }
   int GetCenterY() const { return centerY_; }
 
  private:
+  void Setup(const char* ldName, int window, int startX, int startY) override;
   bool RefreshSprites();
   void DrawLook(int sprite, int frame, int x, int y, float hs, float vs, float angle, int a, int r,
                 int g, int b) const;
@@ -56,12 +54,11 @@ class GuiButtonRec : public GuiElementRec {
   void DrawEffectMode(int x, int y);
   void PrintCaption(int look, int a, int r, int g, int b) const;
 
-  int sd_ = -1;
+  char lookName_[GUI_NAME_SIZE] = "";  // its sprites are looked up again before each draw
   int normal_ = -1, pressed_ = -1;
   GuiPressLook look_;
   char caption_[GUI_NAME_SIZE] = "";
   char fonts_[3][GUI_NAME_SIZE] = {};
-  GuiSounds sounds_;
   GuiAnim anim_;
   bool hovered_ = false, pressedDown_ = false, mouseDown_ = false, downInside_ = false;
   bool hasHoverFx_ = false, hasLeaveFx_ = false;

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr GuiKind kKind{"CHECKS", "Q_GUI_CHECK", "GUI_CHECK_Init", "checks"};
+constexpr GuiKind kKind{"CHECKS", "Q_GUI_CHECK", "GUI_CHECK_Init", "checks", "check box"};
 
 // Sprites 2k and 2k + 1 are state k's normal and pressed sprite.
 struct GuiCheckSd : GuiLookEntry<2 * GUI_CHECK_MAX_STATES> {
@@ -24,56 +24,37 @@ struct GuiCheckSd : GuiLookEntry<2 * GUI_CHECK_MAX_STATES> {
   }
 };
 
-struct GuiCheckLd : GuiEntry {
-  char sd[GUI_NAME_SIZE] = "";
-  int x = 0, y = 0, origin = 0;
+struct GuiCheckLd : GuiPlacedEntry {
   char text[GUI_NAME_SIZE] = "";
   char fonts[3][GUI_NAME_SIZE] = {};
   bool initial = false;
-  bool shown = false;
-  GuiSounds sounds;
 
   bool Read(GuiListReader& r) {
-    r.Str(sd, 1);
-    x = r.Int(2);
-    y = r.Int(3);
-    origin = r.Int(4);
+    ReadPlacement(r, 10);
     r.Str(text, 5);
     for (int i = 0; i < 3; ++i) r.Str(fonts[i], 6 + i);
     initial = r.Bool(9);
-    shown = r.Bool(10);
-    sounds.Read(r);
     return true;
   }
 };
 
-GuiTable<GuiCheckSd, GUI_CHECK_MAX_SD> g_sd;
-GuiTable<GuiCheckLd, GUI_CHECK_MAX_LD> g_ld;
+GuiModule<GuiCheckSd, GUI_CHECK_MAX_SD, GuiCheckLd, GUI_CHECK_MAX_LD> g_module(kKind);
 
 }  // namespace
 
-int GUI_CHECK_Init() { return GUI_LoadKind(kKind, g_sd, g_ld); }
-int GUI_CHECK_FindSd(const char* name) { return g_sd.Find(name); }
-int GUI_CHECK_FindLd(const char* name) { return g_ld.Find(name); }
-int GUI_CHECK_LoadGraphics(const char* sdName) { return GUI_LoadLookGraphics(g_sd, sdName); }
-
-void GuiCheckRec::SetupFromLd(const char* ldName, int window, int startX, int startY) {
-  const GuiCheckLd* ld = g_ld.Get(ldName);
-  if (!ld) return SetupFailed(kKind.tag, "SetupFromLd", "placed check box", ldName);
-  if (!GUI_CHECK_LoadGraphics(ld->sd)) {
-    return SetupFailed(kKind.tag, "SetupFromLd", "check-box look", ld->sd);
-  }
-  const GuiCheckSd& sd = *g_sd.Get(ld->sd);
+void GuiCheckRec::Setup(const char* ldName, int window, int startX, int startY) {
+  const auto [ld, look] = g_module.Placed(ldName);
+  if (!ld) return;
+  const GuiCheckSd& sd = *look;
   count_ = sd.states;
   for (int k = 0; k < count_; ++k) {
     normal_[k] = sd.sprites[2 * k];
     pressed_[k] = sd.sprites[2 * k + 1];
   }
   look_ = sd.look;
-  BeginSetup(ld->x, ld->y, ld->origin == 0, ld->shown, window, startX, startY);
+  BeginSetup(*ld, window, startX, startY);
   std::snprintf(text_, sizeof text_, "%s", ld->text);
   for (int i = 0; i < 3; ++i) std::snprintf(fonts_[i], sizeof fonts_[i], "%s", ld->fonts[i]);
-  sounds_ = ld->sounds;
   anim_ = GuiAnim();
   pointer_ = GuiPointerState();
   SetState(ld->initial ? 1 : 0);  // a one-state look stays in state 0
@@ -110,3 +91,8 @@ void GuiCheckRec::Draw() {
   PrintText(drawX_ + look_.text[look].x, drawY_ + look_.text[look].y, fonts_[look], FNT_ALIGN_LEFT,
             text_);
 }
+
+int GUI_CHECK_Init() { return g_module.Init(); }
+int GUI_CHECK_FindSd(const char* name) { return g_module.FindSd(name); }
+int GUI_CHECK_FindLd(const char* name) { return g_module.FindLd(name); }
+int GUI_CHECK_LoadGraphics(const char* sdName) { return g_module.LoadGraphics(sdName); }

@@ -22,28 +22,25 @@ int GUI_CHECK_LoadGraphics(const char* sdName);
 
 class GuiCheckRec : public GuiElementRec {
  public:
-  void SetupFromLd(const char* ldName, int window = GUI_NO_WINDOW, int startX = GUI_NOT_GIVEN,
-                   int startY = GUI_NOT_GIVEN);
   // Per frame: the input step, then the animation.
-  void Update();
-  void InputStep();
+  void Update() override;
+  void InputStep() override;
   void UpdatePosition() override;
-  void Draw();
+  void Draw() override;
   int GetState() const { return state_; }
   void SetState(int n);
   int GetStateCount() const { return count_; }
-  const GuiSounds& GetSounds() const { return sounds_; }
   int GetAnimState() const { return anim_.state; }
   int GetFrame() const { return anim_.frame; }
 
  private:
+  void Setup(const char* ldName, int window, int startX, int startY) override;
   int normal_[GUI_CHECK_MAX_STATES] = {};
   int pressed_[GUI_CHECK_MAX_STATES] = {};
   int count_ = 1;
   GuiPressLook look_;
   char text_[GUI_NAME_SIZE] = "";
   char fonts_[3][GUI_NAME_SIZE] = {};
-  GuiSounds sounds_;
   GuiAnim anim_;
   GuiPointerState pointer_;
   int state_ = 0;

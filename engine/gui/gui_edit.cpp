@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr GuiKind kKind{"EDITS", "Q_GUI_EDIT", "GUI_EDIT_Init", "edits"};
+constexpr GuiKind kKind{"EDITS", "Q_GUI_EDIT", "GUI_EDIT_Init", "edits", "edit field"};
 constexpr int N = GUI_NOT_GIVEN;
 
 enum { kRest = 0, kHover = 1, kEditing = 2 };  // text offsets and fonts
@@ -95,31 +95,23 @@ struct GuiEditSd : GuiLookEntry<2> {
   }
 };
 
-struct GuiEditLd : GuiEntry {
-  char sd[GUI_NAME_SIZE] = "";
-  int x = 0, y = 0, origin = 0;
+struct GuiEditLd : GuiPlacedEntry {
   char text[GUI_NAME_SIZE] = "";
   char fonts[3][GUI_NAME_SIZE] = {};
   int widthLimit = 0;
   int digitsOnly = 0;
-  bool shown = false;
 
   bool Read(GuiListReader& r) {
-    r.Str(sd, 1);
-    x = r.Int(2);
-    y = r.Int(3);
-    origin = r.Int(4);
+    ReadPlacement(r, 11);
     r.Str(text, 5);
     for (int i = 0; i < 3; ++i) r.Str(fonts[i], 6 + i);
     widthLimit = r.Int(9);
     digitsOnly = r.Int(10);  // 0 or 1; a boolean here is refused by the number reader
-    shown = r.Bool(11);
     return true;
   }
 };
 
-GuiTable<GuiEditSd, GUI_EDIT_MAX_SD> g_sd;
-GuiTable<GuiEditLd, GUI_EDIT_MAX_LD> g_ld;
+GuiModule<GuiEditSd, GUI_EDIT_MAX_SD, GuiEditLd, GUI_EDIT_MAX_LD> g_module(kKind);
 
 // Backspace: one character, or back to and including the previous "$" when the text ends
 // with one (all of it without an earlier "$").
@@ -136,22 +128,15 @@ void Backspace(std::string& text) {
 }  // namespace
 
 int GUI_EDIT_Init() {
-  const int result = GUI_LoadKind(kKind, g_sd, g_ld);
+  const int result = g_module.Init();
   CreateKeyActions();
   return result;
 }
 
-int GUI_EDIT_FindSd(const char* name) { return g_sd.Find(name); }
-int GUI_EDIT_FindLd(const char* name) { return g_ld.Find(name); }
-int GUI_EDIT_LoadGraphics(const char* sdName) { return GUI_LoadLookGraphics(g_sd, sdName); }
-
-void GuiEditRec::SetupFromLd(const char* ldName, int window, int startX, int startY) {
-  const GuiEditLd* ld = g_ld.Get(ldName);
-  if (!ld) return SetupFailed(kKind.tag, "SetupFromLd", "placed edit field", ldName);
-  if (!GUI_EDIT_LoadGraphics(ld->sd)) {
-    return SetupFailed(kKind.tag, "SetupFromLd", "edit-field look", ld->sd);
-  }
-  const GuiEditSd& sd = *g_sd.Get(ld->sd);
+void GuiEditRec::Setup(const char* ldName, int window, int startX, int startY) {
+  const auto [ld, look] = g_module.Placed(ldName);
+  if (!ld) return;
+  const GuiEditSd& sd = *look;
   frameSprite_ = sd.sprites[kFrame];
   caret_ = sd.sprites[kCaret];
   align_ = sd.align;
@@ -160,7 +145,7 @@ void GuiEditRec::SetupFromLd(const char* ldName, int window, int startX, int sta
   caretGap_ = sd.caretGap;
   timing_ = sd.timing;
   hit_ = sd.hit;
-  BeginSetup(ld->x, ld->y, ld->origin == 0, ld->shown, window, startX, startY);
+  BeginSetup(*ld, window, startX, startY);
   SetText(ld->text);
   widthLimit_ = ld->widthLimit;
   digitsOnly_ = ld->digitsOnly != 0;
@@ -206,28 +191,15 @@ void GuiEditRec::InputStep() {
   events_.Clear();
   if (!setUp_) return;
   const bool inside = CursorIn(hit_.x, hit_.y, hit_.w, hit_.h);
-  switch (GUI_PointerStep(inside, Held(), false, pointer_, events_)) {
-    case GuiPointer::kPressed:
-      anim_.Set(GUI_HOVERING, timing_.hoverFrames - 1);
-      break;
-    case GuiPointer::kReleased:
-      anim_.Set(GUI_HOVERING, timing_.hoverFrames - 1);
-      caretFx_.Restart();
-      editing_ = true;
-      break;
-    case GuiPointer::kEntered:
-      anim_.state = GUI_HOVERING;
-      anim_.acc = 0;
-      break;
-    case GuiPointer::kLeft:
-      anim_.state = GUI_LEAVING;
-      anim_.acc = 0;
-      break;
-    case GuiPointer::kDropped:
-      anim_.Set(GUI_REST, 0);
-      break;
-    case GuiPointer::kNone:
-      break;
+  const GuiPointer p = GUI_PointerStep(inside, Held(), false, pointer_, events_);
+  if (p == GuiPointer::kPressed || p == GuiPointer::kReleased) {
+    anim_.Set(GUI_HOVERING, timing_.hoverFrames - 1);  // a field shows no press of its own
+  } else {
+    anim_.Follow(p);
+  }
+  if (p == GuiPointer::kReleased) {
+    caretFx_.Restart();
+    editing_ = true;
   }
   if (editing_) TypeStep();
 }
@@ -267,3 +239,7 @@ void GuiEditRec::Draw() {
   DrawSprite(caret_, x + (align_ == 0 ? width / 2 : width) + caretGap_, drawY_ + caretY_,
              caretFx_.GetValue());
 }
+
+int GUI_EDIT_FindSd(const char* name) { return g_module.FindSd(name); }
+int GUI_EDIT_FindLd(const char* name) { return g_module.FindLd(name); }
+int GUI_EDIT_LoadGraphics(const char* sdName) { return g_module.LoadGraphics(sdName); }

@@ -29,13 +29,11 @@ int GUI_EDIT_LoadGraphics(const char* sdName);
 
 class GuiEditRec : public GuiElementRec {
  public:
-  void SetupFromLd(const char* ldName, int window = GUI_NO_WINDOW, int startX = GUI_NOT_GIVEN,
-                   int startY = GUI_NOT_GIVEN);
   // Per frame: the input step (typing while editing), the caret effect, the animation.
-  void Update();
-  void InputStep();
+  void Update() override;
+  void InputStep() override;
   void UpdatePosition() override;
-  void Draw();
+  void Draw() override;
   bool IsEditing() const { return editing_; }
   void SetEditing(bool editing);
   const std::string& GetText() const { return text_; }
@@ -44,6 +42,7 @@ class GuiEditRec : public GuiElementRec {
   int GetFrame() const { return anim_.frame; }
 
  private:
+  void Setup(const char* ldName, int window, int startX, int startY) override;
   void TypeStep();
 
   int frameSprite_ = -1, caret_ = -1;

@@ -60,6 +60,27 @@ void GuiSounds::Read(GuiListReader& r) {
   r.Field(onClick, "sound_on_click");
 }
 
+void GuiPlacedEntry::ReadPlacement(GuiListReader& r, int shownPos) {
+  r.Str(sd, 1);
+  x = r.Int(2);
+  y = r.Int(3);
+  origin = r.Int(4);
+  shown = r.Bool(shownPos);
+  sounds.Read(r);
+}
+
+void GUI_SetupFailed(const GuiKind& kind, const char* ldName, const char* look) {
+  if (!ldName) ldName = "";
+  if (!look) {
+    LOG_Module(LOG_ERROR, kind.tag, "SetupFromLd", "placed %s [%s] has not been found",
+               kind.element, ldName);
+  } else {
+    LOG_Module(LOG_ERROR, kind.tag, "SetupFromLd",
+               "placed %s [%s]: look [%s] is missing or its sprites did not load", kind.element,
+               ldName, look);
+  }
+}
+
 void GuiListReader::Check(int pos, const char* why) {
   if (failedAt_ == 0 && INI_Failed()) {
     failedAt_ = pos;
@@ -266,12 +287,12 @@ GuiElementRec::~GuiElementRec() {
   if (!Q_QuitFlag && action_ >= 0) ACT_Delete(action_);
 }
 
-void GuiElementRec::BeginSetup(int x, int y, bool centred, bool shown, int window, int startX,
-                               int startY) {
-  placedX_ = x;
-  placedY_ = y;
-  centred_ = centred;
-  shown_ = shown;
+void GuiElementRec::BeginSetup(const GuiPlacedEntry& ld, int window, int startX, int startY) {
+  placedX_ = ld.x;
+  placedY_ = ld.y;
+  centred_ = ld.origin == 0;
+  shown_ = ld.shown;
+  sounds_ = ld.sounds;
   window_ = window;
   startX_ = startX < 0 ? 0 : startX;  // also the not-given -1000
   startY_ = startY < 0 ? 0 : startY;
@@ -283,11 +304,6 @@ void GuiElementRec::BeginSetup(int x, int y, bool centred, bool shown, int windo
   }
   events_.Clear();
   setUp_ = true;
-}
-
-void GuiElementRec::SetupFailed(const char* tag, const char* func, const char* what,
-                                const char* name) {
-  LOG_Module(LOG_ERROR, tag, func, "%s [%s] has not been found", what, name ? name : "");
 }
 
 void GuiElementRec::Place(int halfW, int halfH) {

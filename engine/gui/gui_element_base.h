@@ -18,6 +18,7 @@
 #include <cstring>
 #include <functional>
 #include <type_traits>
+#include <utility>
 
 #include "engine/core/actions.h"
 
@@ -130,10 +131,30 @@ int GUI_LoadLookGraphics(Table& table, const char* sdName) {
 
 // A kind's names: its store key, log tag, loader name and the noun of its log lines.
 struct GuiKind {
-  const char* key;   // "BUTTONS"
-  const char* tag;   // "Q_GUI_BUTTON"
-  const char* func;  // "GUI_BUTTON_Init"
-  const char* noun;  // "buttons"
+  const char* key;      // "BUTTONS"
+  const char* tag;      // "Q_GUI_BUTTON"
+  const char* func;     // "GUI_BUTTON_Init"
+  const char* noun;     // "buttons"
+  const char* element;  // "button"
+};
+
+// The sounds a placed element names beside its positional part, played by its widget.
+struct GuiSounds {
+  char onCover[GUI_NAME_SIZE] = "";
+  char onClick[GUI_NAME_SIZE] = "";
+
+  void Read(GuiListReader& r);
+};
+
+// [1] to [4] of every placed element (look, x, y, origin), its shown flag and the sounds
+// it names for its widget.
+struct GuiPlacedEntry : GuiEntry {
+  char sd[GUI_NAME_SIZE] = "";
+  int x = 0, y = 0, origin = 0;
+  bool shown = false;
+  GuiSounds sounds;
+
+  void ReadPlacement(GuiListReader& r, int shownPos);
 };
 
 // Walks global.<kind.key> (looks from "gui", placed from "gui_ld"); read fills the given slot
@@ -161,6 +182,42 @@ int GUI_LoadKind(const GuiKind& kind, GuiTable<Sd, NS>& sd, GuiTable<Ld, NL>& ld
       kind, true, NL, [&](int slot, GuiListReader& r) { return fill(ld.entries[slot], r); });
   return all ? 1 : 0;
 }
+
+// Logs why a set-up found nothing to set up: the placed element is missing, or (look given)
+// its look is missing or its sprites did not load.
+void GUI_SetupFailed(const GuiKind& kind, const char* ldName, const char* look);
+
+// One kind's two tables and the look-ups its records set up from.
+template <class Sd, int NS, class Ld, int NL>
+class GuiModule {
+ public:
+  explicit GuiModule(const GuiKind& kind) : kind_(kind) {}
+
+  int Init() { return GUI_LoadKind(kind_, sd_, ld_); }
+  int FindSd(const char* name) const { return sd_.Find(name); }
+  int FindLd(const char* name) const { return ld_.Find(name); }
+  int LoadGraphics(const char* sdName) { return GUI_LoadLookGraphics(sd_, sdName); }
+  Sd* Look(const char* sdName) { return sd_.Get(sdName); }
+  // The placed element and its look with the sprites loaded; nulls after a log line.
+  std::pair<const Ld*, const Sd*> Placed(const char* ldName) {
+    const Ld* ld = ld_.Get(ldName);
+    if (!ld) {
+      GUI_SetupFailed(kind_, ldName, nullptr);
+      return {nullptr, nullptr};
+    }
+    if (!LoadGraphics(ld->sd)) {
+      GUI_SetupFailed(kind_, ldName, ld->sd);
+      return {nullptr, nullptr};
+    }
+    return {ld, sd_.Get(ld->sd)};
+  }
+  const GuiKind& Kind() const { return kind_; }
+
+ private:
+  const GuiKind& kind_;
+  GuiTable<Sd, NS> sd_;
+  GuiTable<Ld, NL> ld_;
+};
 
 // Animation states of every element; the edit field and the slider knob use 0 to 2.
 enum { GUI_REST = 0, GUI_LEAVING = 1, GUI_HOVERING = 2, GUI_RELEASING = 3, GUI_PRESSING = 4 };
@@ -190,8 +247,8 @@ struct GuiAnim {
   int TextLook() const { return state == GUI_REST ? 0 : ShowsPressed() ? 2 : 1; }
   // Advances by dt ms; true when a step changed the frame or the state.
   bool Advance(int dt, const GuiAnimTiming& t);
-  // What a pointer step starts in a pressable element (check box, list arrow): pressing
-  // from frame 0, releasing, hovering and leaving from the frame shown, rest when dropped.
+  // What a pointer step starts: pressing from frame 0, releasing, hovering and leaving from
+  // the frame shown, rest when a press is dropped.
   void Follow(GuiPointer p);
 };
 
@@ -205,14 +262,6 @@ struct GuiPressLook {
   GuiPoint text[3];
   GuiAnimTiming timing;
   GuiRect hit;
-
-  void Read(GuiListReader& r);
-};
-
-// The sounds a placed element names beside its positional part, played by its widget.
-struct GuiSounds {
-  char onCover[GUI_NAME_SIZE] = "";
-  char onClick[GUI_NAME_SIZE] = "";
 
   void Read(GuiListReader& r);
 };
@@ -252,6 +301,16 @@ class GuiElementRec {
   GuiElementRec& operator=(const GuiElementRec&) = delete;
   virtual ~GuiElementRec();
 
+  // Sets the record up from gui_ld.<KIND>[ldName]; with a window of 0 or more its start is
+  // added to the position. A missing element or look is logged and changes nothing.
+  void SetupFromLd(const char* ldName, int window = GUI_NO_WINDOW, int startX = GUI_NOT_GIVEN,
+                   int startY = GUI_NOT_GIVEN) {
+    Setup(ldName, window, startX, startY);
+  }
+  // Per frame, after the input: events, animation and the element's input rules.
+  virtual void Update() = 0;
+  virtual void InputStep() = 0;
+  virtual void Draw() = 0;
   bool IsSetUp() const { return setUp_; }
   void SetPos(int x, int y);
   void AlignLeft();
@@ -264,6 +323,7 @@ class GuiElementRec {
   int GetDrawY() const { return drawY_; }
   int GetPlacedX() const { return placedX_; }
   int GetPlacedY() const { return placedY_; }
+  const GuiSounds& GetSounds() const { return sounds_; }
 
   virtual bool WasEntered() const { return events_.entered; }
   virtual bool WasLeft() const { return events_.left; }
@@ -277,10 +337,10 @@ class GuiElementRec {
   virtual void UpdatePosition() = 0;
 
  protected:
-  // Common set-up: position, shown flag, the click action created or reset.
-  void BeginSetup(int x, int y, bool centred, bool shown, int window, int startX, int startY);
-  // Logs why a set-up found nothing to set up; the record stays as it was.
-  static void SetupFailed(const char* tag, const char* func, const char* what, const char* name);
+  virtual void Setup(const char* ldName, int window, int startX, int startY) = 0;
+  // Common set-up: position (origin 0 = centred), shown flag, sounds, the click action
+  // created or reset.
+  void BeginSetup(const GuiPlacedEntry& ld, int window, int startX, int startY);
   // draw = placed - (half sizes when centred) + the window start for a window of 0 or more.
   void Place(int halfW, int halfH);
   bool Held() const;
@@ -300,6 +360,7 @@ class GuiElementRec {
   int startX_ = 0, startY_ = 0;
   ActId action_ = -1;
   GuiEvents events_;
+  GuiSounds sounds_;
   bool tinted_ = false;
   int colorA_ = 255, colorR_ = 255, colorG_ = 255, colorB_ = 255;
 };

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr GuiKind kKind{"LISTS", "Q_GUI_LIST", "GUI_LIST_Init", "lists"};
+constexpr GuiKind kKind{"LISTS", "Q_GUI_LIST", "GUI_LIST_Init", "lists", "list"};
 
 enum { kArrow0 = 0, kArrow0Pressed, kArrow1, kArrow1Pressed, kBack };  // the look's sprites
 
@@ -32,52 +32,34 @@ struct GuiListSd : GuiLookEntry<5> {
   }
 };
 
-struct GuiListLd : GuiEntry {
-  char sd[GUI_NAME_SIZE] = "";
-  int x = 0, y = 0, origin = 0;
+struct GuiListLd : GuiPlacedEntry {
   char font[GUI_NAME_SIZE] = "";
   int count = 0, selected = 0;
-  bool shown = false;
   char items[GUI_LIST_MAX_ITEMS][GUI_NAME_SIZE] = {};
-  GuiSounds sounds;
 
   bool Read(GuiListReader& r) {
-    r.Str(sd, 1);
-    x = r.Int(2);
-    y = r.Int(3);
-    origin = r.Int(4);
+    ReadPlacement(r, 8);
     r.Str(font, 5);
     count = r.Positive(6);
     selected = r.Int(7);
-    shown = r.Bool(8);
     if (count > GUI_LIST_MAX_ITEMS) {
       LOG_Module(LOG_WARNING, kKind.tag, kKind.func, "list %s has %i items, %i are kept", r.Name(),
                  count, GUI_LIST_MAX_ITEMS);
       count = GUI_LIST_MAX_ITEMS;
     }
     for (int i = 0; i < count; ++i) r.Str(items[i], 9 + i);
-    sounds.Read(r);
     return true;
   }
 };
 
-GuiTable<GuiListSd, GUI_LIST_MAX_SD> g_sd;
-GuiTable<GuiListLd, GUI_LIST_MAX_LD> g_ld;
+GuiModule<GuiListSd, GUI_LIST_MAX_SD, GuiListLd, GUI_LIST_MAX_LD> g_module(kKind);
 
 }  // namespace
 
-int GUI_LIST_Init() { return GUI_LoadKind(kKind, g_sd, g_ld); }
-int GUI_LIST_FindSd(const char* name) { return g_sd.Find(name); }
-int GUI_LIST_FindLd(const char* name) { return g_ld.Find(name); }
-int GUI_LIST_LoadGraphics(const char* sdName) { return GUI_LoadLookGraphics(g_sd, sdName); }
-
-void GuiListRec::SetupFromLd(const char* ldName, int window, int startX, int startY) {
-  const GuiListLd* ld = g_ld.Get(ldName);
-  if (!ld) return SetupFailed(kKind.tag, "SetupFromLd", "placed list", ldName);
-  if (!GUI_LIST_LoadGraphics(ld->sd)) {
-    return SetupFailed(kKind.tag, "SetupFromLd", "list look", ld->sd);
-  }
-  const GuiListSd& sd = *g_sd.Get(ld->sd);
+void GuiListRec::Setup(const char* ldName, int window, int startX, int startY) {
+  const auto [ld, look] = g_module.Placed(ldName);
+  if (!ld) return;
+  const GuiListSd& sd = *look;
   for (int a = 0; a < 2; ++a) {
     Arrow& arrow = arrows_[a];
     arrow = Arrow();
@@ -92,12 +74,11 @@ void GuiListRec::SetupFromLd(const char* ldName, int window, int startX, int sta
   backAt_ = sd.back;
   centring_.x = (sd.arrowAt[1].x - sd.arrowAt[0].x) / 2;
   centring_.y = (sd.arrowAt[1].y - sd.arrowAt[0].y + sd.hit[1].h) / 2;
-  BeginSetup(ld->x, ld->y, ld->origin == 0, ld->shown, window, startX, startY);
+  BeginSetup(*ld, window, startX, startY);
   count_ = ld->count;
   for (int i = 0; i < count_; ++i) std::snprintf(items_[i], sizeof items_[i], "%s", ld->items[i]);
   selected_ = ld->selected >= 0 && ld->selected < count_ ? ld->selected : 0;
   std::snprintf(font_, sizeof font_, "%s", ld->font);
-  sounds_ = ld->sounds;
   UpdatePosition();
 }
 
@@ -160,3 +141,8 @@ void GuiListRec::Draw() {
     PrintText(drawX_ + textAt_.x, drawY_ + textAt_.y, font_, FNT_ALIGN_CENTER, items_[selected_]);
   }
 }
+
+int GUI_LIST_Init() { return g_module.Init(); }
+int GUI_LIST_FindSd(const char* name) { return g_module.FindSd(name); }
+int GUI_LIST_FindLd(const char* name) { return g_module.FindLd(name); }
+int GUI_LIST_LoadGraphics(const char* sdName) { return g_module.LoadGraphics(sdName); }

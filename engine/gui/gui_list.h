@@ -21,18 +21,15 @@ int GUI_LIST_LoadGraphics(const char* sdName);
 
 class GuiListRec : public GuiElementRec {
  public:
-  void SetupFromLd(const char* ldName, int window = GUI_NO_WINDOW, int startX = GUI_NOT_GIVEN,
-                   int startY = GUI_NOT_GIVEN);
   // Per frame: the input step of arrow 0 and arrow 1, then both animations.
-  void Update();
-  void InputStep();
+  void Update() override;
+  void InputStep() override;
   void UpdatePosition() override;
-  void Draw();
+  void Draw() override;
   int GetSelected() const { return selected_; }
   void SetSelected(int n);  // ignored outside 0 .. count - 1
   int GetCount() const { return count_; }
   const char* GetItem(int n) const { return n >= 0 && n < count_ ? items_[n] : ""; }
-  const GuiSounds& GetSounds() const { return sounds_; }
   int GetArrowState(int arrow) const { return arrows_[arrow].anim.state; }
 
   bool WasEntered() const override;
@@ -43,6 +40,7 @@ class GuiListRec : public GuiElementRec {
   void ResetState() override;
 
  private:
+  void Setup(const char* ldName, int window, int startX, int startY) override;
   struct Arrow {
     GuiPoint at;
     GuiAnimTiming timing;
@@ -61,5 +59,4 @@ class GuiListRec : public GuiElementRec {
   int count_ = 0;
   int selected_ = 0;
   char font_[GUI_NAME_SIZE] = "";
-  GuiSounds sounds_;
 };

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr GuiKind kKind{"SLIDERS", "Q_GUI_SLIDER", "GUI_SLIDER_Init", "sliders"};
+constexpr GuiKind kKind{"SLIDERS", "Q_GUI_SLIDER", "GUI_SLIDER_Init", "sliders", "slider"};
 constexpr int N = GUI_NOT_GIVEN;
 
 enum { kBar = 0, kKnob = 1 };  // the look's sprites
@@ -33,54 +33,35 @@ struct GuiSliderSd : GuiLookEntry<2> {
   }
 };
 
-struct GuiSliderLd : GuiEntry {
-  char sd[GUI_NAME_SIZE] = "";
-  int x = 0, y = 0, origin = 0;
+struct GuiSliderLd : GuiPlacedEntry {
   int minimum = 0, maximum = 0, value = 0;
-  bool shown = false;
-  GuiSounds sounds;
 
   bool Read(GuiListReader& r) {
-    r.Str(sd, 1);
-    x = r.Int(2);
-    y = r.Int(3);
-    origin = r.Int(4);
+    ReadPlacement(r, 8);
     minimum = r.Int(5);
     maximum = r.Int(6);
     value = r.Int(7);
-    shown = r.Bool(8);
-    sounds.Read(r);
     if (maximum - minimum < 2) r.Refuse(6, "leaves fewer than two values above the minimum");
     if (value < minimum || value >= maximum) r.Refuse(7, "is outside minimum .. maximum - 1");
     return true;
   }
 };
 
-GuiTable<GuiSliderSd, GUI_SLIDER_MAX_SD> g_sd;
-GuiTable<GuiSliderLd, GUI_SLIDER_MAX_LD> g_ld;
+GuiModule<GuiSliderSd, GUI_SLIDER_MAX_SD, GuiSliderLd, GUI_SLIDER_MAX_LD> g_module(kKind);
 
 }  // namespace
 
-int GUI_SLIDER_Init() { return GUI_LoadKind(kKind, g_sd, g_ld); }
-int GUI_SLIDER_FindSd(const char* name) { return g_sd.Find(name); }
-int GUI_SLIDER_FindLd(const char* name) { return g_ld.Find(name); }
-int GUI_SLIDER_LoadGraphics(const char* sdName) { return GUI_LoadLookGraphics(g_sd, sdName); }
-
-void GuiSliderRec::SetupFromLd(const char* ldName, int window, int startX, int startY) {
-  const GuiSliderLd* ld = g_ld.Get(ldName);
-  if (!ld) return SetupFailed(kKind.tag, "SetupFromLd", "placed slider", ldName);
-  if (!GUI_SLIDER_LoadGraphics(ld->sd)) {
-    return SetupFailed(kKind.tag, "SetupFromLd", "slider look", ld->sd);
-  }
-  const GuiSliderSd& sd = *g_sd.Get(ld->sd);
+void GuiSliderRec::Setup(const char* ldName, int window, int startX, int startY) {
+  const auto [ld, look] = g_module.Placed(ldName);
+  if (!ld) return;
+  const GuiSliderSd& sd = *look;
   bar_ = sd.sprites[kBar];
   knobSprite_ = sd.sprites[kKnob];
   timing_ = sd.timing;
   hit_ = sd.hit;
   knobAt_ = sd.knobAt;
   travel_ = sd.travel;
-  BeginSetup(ld->x, ld->y, ld->origin == 0, ld->shown, window, startX, startY);
-  sounds_ = ld->sounds;
+  BeginSetup(*ld, window, startX, startY);
   anim_ = GuiAnim();
   pointer_ = GuiPointerState();
   halfKnob_ = VID_GetW(knobSprite_) / 2;
@@ -120,24 +101,13 @@ void GuiSliderRec::InputStep() {
   if (!setUp_) return;
   const bool inside = CursorIn(knob_ + hit_.x, hit_.y, hit_.w, hit_.h);
   const int cursorX = CUR_GetX();
-  switch (GUI_PointerStep(inside, Held(), true, pointer_, events_)) {
-    case GuiPointer::kPressed:
-      anchorX_ = cursorX;
-      break;
-    case GuiPointer::kReleased:
-      UpdateValue();
-      break;
-    case GuiPointer::kEntered:
-      anim_.state = GUI_HOVERING;
-      anim_.acc = 0;
-      break;
-    case GuiPointer::kLeft:
-      anim_.state = GUI_LEAVING;
-      anim_.acc = 0;
-      break;
-    case GuiPointer::kDropped:  // a drag goes on outside the knob
-    case GuiPointer::kNone:
-      break;
+  const GuiPointer p = GUI_PointerStep(inside, Held(), true, pointer_, events_);
+  if (p == GuiPointer::kPressed) {
+    anchorX_ = cursorX;
+  } else if (p == GuiPointer::kReleased) {
+    UpdateValue();
+  } else {
+    anim_.Follow(p);  // the knob hovers and leaves; a drag never drops
   }
   if (!pointer_.pressed) return;
   const int left = drawX_ + knobAt_.x + halfKnob_, right = left + travel_;
@@ -167,3 +137,8 @@ void GuiSliderRec::Draw() {
   }
   DrawSprite(knobSprite_, drawX_ + knobAt_.x + knob_, drawY_ + knobAt_.y, anim_.ShownFrame());
 }
+
+int GUI_SLIDER_Init() { return g_module.Init(); }
+int GUI_SLIDER_FindSd(const char* name) { return g_module.FindSd(name); }
+int GUI_SLIDER_FindLd(const char* name) { return g_module.FindLd(name); }
+int GUI_SLIDER_LoadGraphics(const char* sdName) { return g_module.LoadGraphics(sdName); }

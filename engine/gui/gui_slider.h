@@ -23,8 +23,6 @@ int GUI_SLIDER_LoadGraphics(const char* sdName);
 
 class GuiSliderRec : public GuiElementRec {
  public:
-  void SetupFromLd(const char* ldName, int window = GUI_NO_WINDOW, int startX = GUI_NOT_GIVEN,
-                   int startY = GUI_NOT_GIVEN);
   // Only when minimum <= value < maximum with at least two values; else nothing changes.
   void SetRange(int minimum, int maximum, int value);
   void SetValue(int value);
@@ -32,13 +30,13 @@ class GuiSliderRec : public GuiElementRec {
   int GetKnob() const { return knob_; }
   bool IsDragging() const { return pointer_.pressed; }
   // Per frame: the input and drag step, then the knob animation.
-  void Update();
-  void InputStep();
+  void Update() override;
+  void InputStep() override;
   void UpdatePosition() override;
-  void Draw();
-  const GuiSounds& GetSounds() const { return sounds_; }
+  void Draw() override;
 
  private:
+  void Setup(const char* ldName, int window, int startX, int startY) override;
   void UpdateValue();
 
   int bar_ = -1, knobSprite_ = -1;
@@ -53,5 +51,4 @@ class GuiSliderRec : public GuiElementRec {
   GuiAnim anim_;
   GuiPointerState pointer_;  // pressed: dragging
   int anchorX_ = 0;
-  GuiSounds sounds_;
 };
