@@ -3,6 +3,8 @@
 // loader's handling of broken and surplus entries.
 #include "engine/gui/gui_button.h"
 
+#include <array>
+
 #include "engine/media/render_stack.h"
 #include "engine/media/video.h"
 #include "tests/engine_gui/gui_fixture.h"
@@ -250,6 +252,80 @@ class ButtonLooksFull : public GuiFixture {
 TEST_F(ButtonLooksFull, HundredthLookFillsTheTable) {
   EXPECT_TRUE(Logged("sd buttons array overfilled"));
   EXPECT_TRUE(Logged("100 gui buttons has been loaded"));
+}
+
+}  // namespace
+
+namespace {
+
+// Looks that cross-fade by effects of constant values: alpha 128 (and green 64), and the
+// same at double width.
+class ButtonEffects : public GuiFixture {
+ protected:
+  std::string ExtraData() override {
+    return R"(
+FX.half = { color_a = { type = 1, param = 0, data = { 0, 128, 128 } },
+            color_g = { type = 1, param = 0, data = { 0, 64, 64 } } }
+FX.wide = { color_a = { type = 1, param = 0, data = { 0, 128, 128 } },
+            hscale = { type = 1, param = 0, data = { 0, 2, 2 } } }
+local function look(fx, o21, o22, o23, o24)
+  return { 20, 10, 20, 9, 21, 11,  10, 10, 10, 10,  3, 2,  0, 0, 40, 20,  "btn_n", "btn_p",
+           fx, fx, o21, o22, o23, o24 }
+end
+gui.BUTTONS.fx_plain = look("half", false, false, false, false)
+gui.BUTTONS.fx_colour = look("half", true, false, true, false)
+gui.BUTTONS.fx_scale = look("wide", false, true, false, false)
+for _, k in ipairs({ "plain", "colour", "scale" }) do
+  gui_ld.BUTTONS["b_" .. k] = { "fx_" .. k, 100, 100, 1, "Go", "tiny", "tiny", "tiny", true }
+end
+)";
+  }
+};
+
+struct EffectCase {
+  const char* ld;
+  bool covered;  // hover effect; else the leave effect after leaving
+  // Per sprite quad drawn: texel column (look and frame), alpha, green, width.
+  std::vector<std::array<int, 4>> quads;
+  int glyphs;
+};
+
+TEST_F(ButtonEffects, LooksCrossFadeByTheRunningEffect) {
+  const EffectCase cases[] = {
+      // Neither option: the hover effect shows the hover look at its last frame, the leave
+      // effect the rest look, both plainly.
+      {"b_plain", true, {{80, 255, 255, 40}}, 2},
+      {"b_plain", false, {{0, 255, 255, 40}}, 2},
+      // Colour fade: the rest look, then the active look in the effect's colour; captions at
+      // 255 - a and a.
+      {"b_colour", true, {{0, 255, 255, 40}, {80, 128, 64, 40}}, 4},
+      {"b_colour", false, {{0, 255, 64, 40}, {80, 128, 64, 40}}, 4},
+      // Scale fade: both looks with the effect's scales.
+      {"b_scale", true, {{0, 255, 255, 80}, {80, 128, 255, 80}}, 2},
+  };
+  for (const EffectCase& c : cases) {
+    SCOPED_TRACE(std::string(c.ld) + (c.covered ? " hovered" : " left"));
+    GuiButtonRec b;
+    b.SetupFromLd(c.ld);
+    Frame(110, 110, false);
+    b.Update();
+    if (!c.covered) {
+      Frame(10, 10, false);
+      b.Update();
+    }
+    Drawn();
+    b.Draw();
+    std::vector<platform::RecordedQuad> quads = Drawn();
+    EXPECT_EQ(GlyphCount(quads), c.glyphs);
+    std::vector<std::array<int, 4>> got;
+    for (const platform::RecordedQuad& q : quads) {
+      if (TexelY(q) == 120) continue;
+      got.push_back({TexelX(q), static_cast<int>(q.v[0].col >> 24),
+                     static_cast<int>((q.v[0].col >> 8) & 0xFF),
+                     static_cast<int>(q.v[1].x - q.v[0].x + 0.5f)});
+    }
+    EXPECT_EQ(got, c.quads);
+  }
 }
 
 }  // namespace
