@@ -73,7 +73,7 @@ void* ReadFile(const std::string& path, DWORD* size) {
   if (failed || bytes.size() > 0x7FFFFFFF) return nullptr;
   char* data = static_cast<char*>(std::malloc(bytes.size() + 1));
   if (!data) return nullptr;
-  std::memcpy(data, bytes.data(), bytes.size());
+  if (!bytes.empty()) std::memcpy(data, bytes.data(), bytes.size());  // an empty file has no buffer
   if (size) *size = static_cast<DWORD>(bytes.size());
   return data;
 }
