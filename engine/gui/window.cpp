@@ -276,38 +276,22 @@ void WIN_ReadSd(WinSdDesc& sd, const char* name) {
   WIN_ComputeLayout(sd);
 }
 
-void LoadRes() {
-  WinTables& t = Tables();
+// Walks the keys of a description table, one slot a key, and logs how many were loaded.
+template <class Desc, int N, class Read>
+void LoadTable(const char* table, const char* kind, Desc (&slots)[N], Read read) {
   int count = 0;
   char name[WIN_NAME_SIZE + 1];
   for (int resume = 0;; resume = 1) {
-    INI_NextKey(name, kResTable, resume);
+    INI_NextKey(name, table, resume);
     if (INI_Failed()) break;
-    if (std::strlen(name) >= WIN_NAME_SIZE || count == WIN_MAX_RES) {
-      LOG_Module(LOG_ERROR, kTag, "WIN_Init", "res window \"%s\" does not fit and is left out",
+    if (std::strlen(name) >= WIN_NAME_SIZE || count == N) {
+      LOG_Module(LOG_ERROR, kTag, "WIN_Init", "%s window \"%s\" does not fit and is left out", kind,
                  name);
       continue;
     }
-    ReadRes(t.res[count++], name);
+    read(slots[count++], name);
   }
-  LOG_Module(LOG_INFO, kTag, "WIN_Init", "%i res windows has been loaded", count);
-}
-
-void LoadSd() {
-  WinTables& t = Tables();
-  int count = 0;
-  char name[WIN_NAME_SIZE + 1];
-  for (int resume = 0;; resume = 1) {
-    INI_NextKey(name, kSdTable, resume);
-    if (INI_Failed()) break;
-    if (std::strlen(name) >= WIN_NAME_SIZE || count == WIN_MAX_SD) {
-      LOG_Module(LOG_ERROR, kTag, "WIN_Init", "sd window \"%s\" does not fit and is left out",
-                 name);
-      continue;
-    }
-    WIN_ReadSd(t.sd[count++], name);
-  }
-  LOG_Module(LOG_INFO, kTag, "WIN_Init", "%i sd windows has been loaded", count);
+  LOG_Module(LOG_INFO, kTag, "WIN_Init", "%i %s windows has been loaded", count, kind);
 }
 
 bool HitsPart(const WinResPart& part, int ox, int oy, int cx, int cy) {
@@ -341,8 +325,8 @@ void WIN_Init() {
   for (WinInstance& w : t.instances) w = WinInstance();
   for (WinResDesc& r : t.res) r = WinResDesc();
   for (WinSdDesc& s : t.sd) s.Reset();
-  LoadRes();
-  LoadSd();
+  LoadTable(kResTable, "res", t.res, ReadRes);
+  LoadTable(kSdTable, "sd", t.sd, WIN_ReadSd);
 }
 
 int WIN_FindSd(const char* name) {
