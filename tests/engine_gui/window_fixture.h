@@ -26,10 +26,12 @@ SPRITES.wp_fill = spr(144, 80, 16, 16, 1, 1000)
 SPRITES.wp_knob = spr(160, 80, 16, 16, 1, 1000)
 SPRITES.wp_plain = spr(176, 80, 16, 16, 1, 1000)
 SPRITES.wp_big = spr(192, 80, 16, 16, 1, 1000)
+SPRITES.wp_no_fx = spr(208, 80, 16, 16, 1, "missing_fx")
 windows_res = {
   frame_res = {
     tile = { { "wp_fill", 1, 0,  0, 0, 16, 16 } },
-    other = { { "wp_corner", 1, 0,  0, 0, 16, 16 }, { "wp_knob", 0, 1,  8, 8, 8 } },
+    other = { { "wp_corner", 1, 0,  0, 0, 16, 16 }, { "wp_knob", 0, 1,  8, 8, 8 },
+              { "wp_no_fx", 0, 0 } },
   },
   plain_res = { tile = { { "wp_plain", 0, 0 } }, huge = { { "wp_big", 1, 0,  0, 0, 900, 700 } } },
   shared_res = { tile = { { "wp_fill", 1, 0,  0, 0, 16, 16 } } },
@@ -52,6 +54,7 @@ windows_sd = {
   W_HUGE = template("plain_res", { element0 = { "wp_big", 0, 0, true } }),
   W_FREE = template("frame_res", { element0 = { "wp_fill", 0, 0, true } },
                     { is_movable_check_borders = false }),
+  W_NO_FX = template("frame_res", { element0 = { "wp_no_fx", 0, 0, true } }),
   W_SHARED = template("shared_res", { element0 = { "wp_fill", 0, 0, true } }),
   W_BROKEN = template("broken_res", { element0 = { "no_such_sprite", 0, 0, true } }),
   W_BAD_PART = template("frame_res", { element0 = { "wp_fill", 0, 0, true, "nope", 1, 1, true } }),

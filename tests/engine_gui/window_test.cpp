@@ -19,7 +19,7 @@ class WindowModule : public window_fixture::WindowFixture {};
 TEST_F(WindowModule, LoadingLogsBothCounts) {
   EXPECT_TRUE(Logged("[ :) ] Q_WINDOW.WIN_Init: 4 res windows has been loaded"));
   // Every key takes a slot, also the one that lacks a required key.
-  EXPECT_TRUE(Logged("[ :) ] Q_WINDOW.WIN_Init: 12 sd windows has been loaded"));
+  EXPECT_TRUE(Logged("[ :) ] Q_WINDOW.WIN_Init: 13 sd windows has been loaded"));
 }
 
 TEST_F(WindowModule, LayoutRectangleAndCentredStart) {
@@ -104,6 +104,19 @@ TEST_F(WindowModule, WrongNumbersAreLoggedAndAnswerZero) {
   EXPECT_TRUE(Logged("Q_WINDOW.WIN_Draw: wrong num [3]"));
   WIN_Delete(-1, true);
   EXPECT_TRUE(Logged("Q_WINDOW.WIN_Delete: wrong num [-1]"));
+}
+
+TEST_F(WindowModule, ElementWithoutAnEffectIsNotRestartedEveryFrame) {
+  const int num = WIN_Add("W_NO_FX", 0, 0, false);
+  for (int i = 0; i < 5; ++i) WIN_Update(num);
+  const std::string log = LogText();
+  const std::string line = "fx not found: missing_fx";
+  const size_t first = log.find(line);
+  ASSERT_NE(first, std::string::npos);
+  EXPECT_EQ(log.find(line, first + 1), std::string::npos) << "logged once, at the start";
+  Drawn();
+  EXPECT_EQ(WIN_Draw(num, 0), 1);
+  EXPECT_EQ(Drawn().size(), 1u) << "drawn with neutral values";
 }
 
 TEST_F(WindowModule, DrawsShownElementsAtTheirOffsetsFromTheStart) {
