@@ -2,17 +2,10 @@
 
 #include <algorithm>
 
+#include "tools/common/lua_entries.h"
+
 namespace fontgen {
 namespace {
-
-std::string Quoted(const std::string& s) {
-  std::string out = "\"";
-  for (char c : s) {
-    if (c == '"' || c == '\\') out += '\\';
-    out += c;
-  }
-  return out + "\"";
-}
 
 // A list of numbers, a line break after every sixteen.
 std::string List(const std::vector<int>& values) {
@@ -26,16 +19,18 @@ std::string List(const std::vector<int>& values) {
 }  // namespace
 
 std::string FontLua(const Font& font, const GlyphSheet& sheet, const std::string& source) {
-  std::string out = "-- Made by fontgen from " + source + "; edit that file, not this one.\n";
-  out += "TEXTURES = TEXTURES or {}\nSPRITES = SPRITES or {}\nFONTS = FONTS or {}\n";
-  out += "TEXTURES[" + Quoted(font.texture) + "] = " + Quoted(font.output) + "\n";
-  out += "SPRITES[" + Quoted(font.sprite) + "] = { " + Quoted(font.texture) + ", 0, 0, " +
-         std::to_string(sheet.cellW) + ", " + std::to_string(sheet.cellH) + ", " +
-         std::to_string(sheet.codes.size()) + ", \"no_anim\", 0, 0, 0, \"\", 0, 0 }\n";
-  out += "FONTS[" + Quoted(font.name) + "] = {\n";
+  std::string out = tools::LuaOpening("fontgen", source, {"TEXTURES", "SPRITES", "FONTS"});
+  out += tools::TextureEntry(font.texture, font.output);
+  tools::SpriteFields glyphs;
+  glyphs.texture = font.texture;
+  glyphs.w = sheet.cellW;
+  glyphs.h = sheet.cellH;
+  glyphs.frames = sheet.codes.size();
+  out += tools::SpriteEntry(font.sprite, glyphs);
+  out += "FONTS[" + tools::LuaQuoted(font.name) + "] = {\n";
   out += "  num_symbols = " + std::to_string(sheet.codes.size()) +
          ", fh = " + std::to_string(sheet.fh) + ", dh = " + std::to_string(sheet.dh) +
-         ", filename = " + Quoted(font.sprite) + ",\n";
+         ", filename = " + tools::LuaQuoted(font.sprite) + ",\n";
   out += "  w = " + List(sheet.advance) + ",\n";
   out += "  k = " + List(sheet.offset) + ",\n";
   // Sorted by code, so a reader finds a character where a table of them would put it.

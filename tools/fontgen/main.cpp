@@ -1,10 +1,10 @@
 // fontgen: renders one font manifest into its glyph sheet and its Lua description.
 //   fontgen <manifest> <font folder> <data folder> <lua file> [<dependency file>]
 #include <filesystem>
-#include <fstream>
-#include <iostream>
-#include <sstream>
 
+#include "tools/common/messages.h"
+#include "tools/common/picture_outputs.h"
+#include "tools/common/tool_files.h"
 #include "tools/fontgen/font_lua.h"
 #include "tools/fontgen/glyph_sheet.h"
 #include "tools/fontgen/manifest.h"
@@ -13,67 +13,38 @@ namespace fs = std::filesystem;
 
 namespace {
 
-int Fail(const std::string& what) {
-  std::cerr << "fontgen: " << what << "\n";
-  return 1;
-}
-
-std::string MakeEscaped(const std::string& path) {
-  std::string out;
-  for (char c : path) {
-    if (c == ' ' || c == '#' || c == '\\') out += '\\';
-    out += c;
-  }
-  return out;
-}
-
-bool WriteText(const fs::path& path, const std::string& text) {
-  std::error_code ec;
-  fs::create_directories(path.parent_path(), ec);
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << text;
-  out.close();
-  return static_cast<bool>(out);
-}
+constexpr const char* kTool = "fontgen";
 
 int Generate(const std::string& manifestPath, const fs::path& fontDir, const fs::path& dataDir,
              const fs::path& luaPath, const std::string& depPath) {
-  std::ifstream in(manifestPath, std::ios::binary);
-  if (!in) return Fail(manifestPath + ": cannot be read");
-  std::stringstream text;
-  text << in.rdbuf();
+  std::string text;
+  if (!tools::ReadFile(manifestPath, text)) {
+    return tools::Fail(kTool, manifestPath + ": cannot be read");
+  }
 
   fontgen::Font font;
   fontgen::GlyphSheet sheet;
   std::string error;
-  if (!fontgen::ParseManifest(text.str(), manifestPath, font, error)) return Fail(error);
+  if (!fontgen::ParseManifest(text, manifestPath, font, error)) return tools::Fail(kTool, error);
   const fs::path face = fontDir / font.face;
   const fs::path picture = dataDir / font.output;
   std::error_code ec;
   fs::create_directories(picture.parent_path(), ec);
   if (!fontgen::RenderSheet(font, face.string(), sheet, error) ||
       !fontgen::WritePng(sheet, picture.string(), error)) {
-    fs::remove(picture, ec);
-    fs::remove(luaPath, ec);  // nothing stale may look up to date
-    return Fail(manifestPath + ": " + error);
+    return tools::FailPicture(kTool, manifestPath, error, picture, luaPath);
   }
   const std::string source = fs::path(manifestPath).filename().string();
-  if (!WriteText(luaPath, fontgen::FontLua(font, sheet, source))) {
-    return Fail(luaPath.string() + ": cannot be written");
-  }
-  if (!depPath.empty() && !WriteText(depPath, MakeEscaped(luaPath.string()) + ": " +
-                                                  MakeEscaped(face.string()) + "\n")) {
-    return Fail(depPath + ": cannot be written");
-  }
-  return 0;
+  return tools::WriteDescription(kTool, luaPath, fontgen::FontLua(font, sheet, source), depPath,
+                                 {face.string()});
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc != 5 && argc != 6) {
-    return Fail(
-        "usage: fontgen <manifest> <font folder> <data folder> <lua file> [<dependency file>]");
+    return tools::Usage(kTool,
+                        "<manifest> <font folder> <data folder> <lua file> [<dependency file>]");
   }
   return Generate(argv[1], argv[2], argv[3], argv[4], argc == 6 ? argv[5] : "");
 }

@@ -28,7 +28,6 @@
 namespace fontgen {
 
 constexpr int kMaxGlyphs = 255;
-constexpr size_t kMaxNameLength = 63;  // the engine's fixed name fields
 
 struct Font {
   std::string name;

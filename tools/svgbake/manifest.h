@@ -60,7 +60,4 @@ struct Sheet {
 bool ParseManifest(const std::string& text, const std::string& fileName, Sheet& sheet,
                    std::string& error);
 
-// Names the engine keeps in fixed 63-character fields.
-constexpr size_t kMaxNameLength = 63;
-
 }  // namespace svgbake
