@@ -2,19 +2,17 @@
 // problem and fails when there is one.
 #include <iostream>
 
+#include "tools/common/messages.h"
 #include "tools/datacheck/datacheck.h"
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::cerr << "usage: datacheck <data folder>\n";
-    return 2;
-  }
+  constexpr const char* kTool = "datacheck";
+  if (argc != 2) return tools::Usage(kTool, "<data folder>");
   const std::vector<std::string> problems = CheckDataFolder(argv[1]);
-  for (const std::string& p : problems) std::cerr << "datacheck: " << p << "\n";
+  for (const std::string& p : problems) tools::Complain(kTool, p);
   if (!problems.empty()) {
-    std::cerr << "datacheck: " << problems.size() << " problem(s) in " << argv[1] << "\n";
-    return 1;
+    return tools::Fail(kTool, std::to_string(problems.size()) + " problem(s) in " + argv[1]);
   }
-  std::cout << "datacheck: " << argv[1] << " is sound\n";
+  std::cout << kTool << ": " << argv[1] << " is sound\n";
   return 0;
 }

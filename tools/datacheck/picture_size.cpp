@@ -1,9 +1,9 @@
 #include "tools/datacheck/picture_size.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <vector>
+
+#include "tools/common/tool_files.h"
 
 namespace {
 
@@ -37,9 +37,9 @@ bool JpegSize(const std::vector<unsigned char>& b, int& w, int& h) {
 }  // namespace
 
 bool PictureSize(const std::string& path, int& width, int& height) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::vector<unsigned char> b((std::istreambuf_iterator<char>(in)), {});
+  std::string bytes;
+  if (!tools::ReadFile(path, bytes)) return false;
+  const std::vector<unsigned char> b(bytes.begin(), bytes.end());
   static const unsigned char kPng[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
   if (b.size() >= 24 && std::equal(kPng, kPng + 8, b.begin())) {
     width = Big32(&b[16]);

@@ -1,23 +1,22 @@
 #include "tools/datacheck/rules.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <set>
 
 #include "engine/core/data_names.h"
 #include "game/core/data_names.h"
 #include "platform/hge_particle.h"
+#include "tools/common/lua_entries.h"
+#include "tools/common/manifest_reader.h"
+#include "tools/common/tool_files.h"
 #include "tools/datacheck/lua_node.h"
 #include "tools/datacheck/picture_size.h"
 
 namespace {
 
-constexpr size_t kMaxNameLength = 63;  // the engine's fixed name fields
 constexpr int kMaxCursors = 20;
 constexpr int kMaxEmitters = 20;
 constexpr int kMaxHalos = 10;
@@ -55,7 +54,7 @@ std::vector<std::string> NamedEntries(Context& c, const LuaNode& table, bool req
   std::vector<std::string> keys = table.Keys(&nonString);
   for (const std::string& k : nonString) c.Fail(table, "key " + k + " is not a name");
   for (const std::string& k : keys) {
-    if (k.size() > kMaxNameLength) c.Fail(table.Field(k), "name longer than 63 characters");
+    if (k.size() > tools::kMaxNameLength) c.Fail(table.Field(k), "name longer than 63 characters");
   }
   std::sort(keys.begin(), keys.end());  // messages in a stable order
   return keys;
@@ -258,13 +257,12 @@ void CheckCharMap(Context& c, const LuaNode& map, const LuaNode& sheet) {
   std::sort(numbers.begin(), numbers.end());  // messages in a stable order
   const int frames = sheet.At(6).IsInt() ? sheet.At(6).Int() : 0;
   for (const std::string& k : numbers) {
-    char* end = nullptr;
-    const long code = std::strtol(k.c_str(), &end, 10);
-    if (*end != '\0' || code < 0 || code >= kMapSize) {
+    int code = 0;
+    if (!tools::ToInt(k, 0, kMapSize - 1, code)) {
       c.Fail(map, "key " + k + " is not a character code");
       continue;
     }
-    LuaNode g = map.At(static_cast<int>(code));
+    LuaNode g = map.At(code);
     if (!g.IsInt() || g.Int() < 0 || g.Int() > kNoGlyph) {
       c.Fail(g, "a glyph number 0 to 255 is needed");
     } else if (g.Int() != kNoGlyph && g.Int() >= frames) {
@@ -304,12 +302,11 @@ void CheckFonts(Context& c) {
 
 // A particle file the engine reads: the platform's own reader says whether it takes it.
 void CheckParticleFile(Context& c, const LuaNode& file) {
-  std::ifstream in(DataPath(c, file.Str()), std::ios::binary);
-  if (!in) {
+  std::string bytes;
+  if (!tools::ReadFile(DataPath(c, file.Str()), bytes)) {
     c.Fail(file, "particle file " + Quote(file.Str()) + " is missing");
     return;
   }
-  const std::string bytes((std::istreambuf_iterator<char>(in)), {});
   hgeParticleSystemInfo info;
   if (const char* why = hgeParticleSystem::ReadRecord(bytes.data(), bytes.size(), &info)) {
     c.Fail(file, "particle file " + Quote(file.Str()) + " " + why);

@@ -1,19 +1,17 @@
 // sfxgen OUTPUT_DIR: writes every sound effect (name.wav, 44100 Hz 16-bit) and every
 // music (name.mod) into the folder.
-#include <cstdio>
 #include <exception>
-#include <fstream>
 #include <string>
 
 #include "effects.h"
+#include "tools/common/messages.h"
+#include "tools/common/tool_files.h"
 #include "tunes.h"
 #include "wav_writer.h"
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: sfxgen OUTPUT_DIR\n");
-    return 2;
-  }
+  constexpr const char* kTool = "sfxgen";
+  if (argc != 2) return tools::Usage(kTool, "OUTPUT_DIR");
   const std::string dir = argv[1];
   try {
     for (const sfxgen::Effect& e : sfxgen::Effects()) {
@@ -21,21 +19,17 @@ int main(int argc, char** argv) {
       e.build(b);
       b.Normalise(0.7);
       if (!sfxgen::WriteWav(dir + "/" + e.name + ".wav", b.samples(), b.rate())) {
-        std::fprintf(stderr, "sfxgen: cannot write %s.wav\n", e.name.c_str());
-        return 1;
+        return tools::Fail(kTool, "cannot write " + e.name + ".wav");
       }
     }
     for (const sfxgen::Tune& t : sfxgen::Tunes()) {
       const std::vector<char> bytes = sfxgen::WriteMod(t.module);
-      std::ofstream f(dir + "/" + t.name + ".mod", std::ios::binary | std::ios::trunc);
-      if (!f.write(bytes.data(), std::streamsize(bytes.size()))) {
-        std::fprintf(stderr, "sfxgen: cannot write %s.mod\n", t.name.c_str());
-        return 1;
+      if (!tools::WriteFile(dir + "/" + t.name + ".mod", {bytes.data(), bytes.size()})) {
+        return tools::Fail(kTool, "cannot write " + t.name + ".mod");
       }
     }
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "sfxgen: %s\n", e.what());
-    return 1;
+    return tools::Fail(kTool, e.what());
   }
   return 0;
 }
