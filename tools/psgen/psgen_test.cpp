@@ -4,12 +4,11 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "platform/hge.h"
 #include "platform/hge_particle.h"
+#include "tools/common/tool_files.h"
 #include "tools/psgen/sources.h"
 #include "tools/psgen/writer.h"
 
@@ -29,12 +28,13 @@ class ParticleFiles : public testing::Test {
     fs::remove_all(dir_);
   }
   std::string Bytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    std::string bytes;
+    EXPECT_TRUE(tools::ReadFile(path, bytes)) << path;
+    return bytes;
   }
   std::string Write(const std::string& name, const std::string& bytes) {
     const std::string path = (dir_ / name).string();
-    std::ofstream(path, std::ios::binary) << bytes;
+    EXPECT_TRUE(tools::WriteFile(path, bytes)) << path;
     return path;
   }
 

@@ -3,9 +3,8 @@
 #include <turbojpeg.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
+#include "tools/common/tool_files.h"
 #include "tools/svgbake/lua_out.h"
 #include "tools/svgbake/manifest.h"
 #include "tools/svgbake/pack.h"
@@ -17,10 +16,9 @@ using namespace svgbake;
 namespace {
 
 std::string ReadAll(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
+  std::string bytes;
+  EXPECT_TRUE(tools::ReadFile(p, bytes)) << p;
+  return bytes;
 }
 
 Sheet Parsed(const std::string& file) {
