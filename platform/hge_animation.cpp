@@ -3,30 +3,41 @@
 #include <algorithm>
 
 hgeAnimation::hgeAnimation(HTEXTURE tex, int frames, float, float x, float y, float w, float h)
-    : hgeSprite(tex, x, y, w, h), base_x_(x), base_y_(y), frames_(std::max(frames, 1)) {}
+    : hgeSprite(tex, x, y, w, h),
+      frames_(std::max(frames, 1)),
+      inverse_(UINT64_MAX / static_cast<uint64_t>(frames_) + 1),
+      base_x_(x),
+      base_y_(y) {
+  LayOut();
+}
 
-void hgeAnimation::SetFrame(int n) {
-  n %= frames_;
-  if (n < 0) n += frames_;
-  frame_ = n;
+void hgeAnimation::LayOut() {
   const float w = GetWidth(), h = GetHeight();
   const int tw = TextureWidth();
-  float fx = base_x_ + n * w, fy = base_y_;
+  // Without a texture (or with frames under a pixel wide) nothing wraps. The first frame is
+  // the rectangle itself, even one reaching past the right edge.
+  int first_row = frames_, row = 1;
   if (tw > 0 && w >= 1) {
-    const int first_row = std::max(0, static_cast<int>((tw - base_x_) / w));
-    if (n >= first_row) {
-      const int m = n - first_row;
-      const int cols = std::max(1, static_cast<int>(tw / w));
-      fx = (m % cols) * w;
-      fy = base_y_ + h * (1 + m / cols);
-    }
+    first_row = std::max(1, static_cast<int>((tw - base_x_) / w));
+    row = std::max(1, static_cast<int>(tw / w));
   }
-  RectSet(fx, fy, w, h);
+  cells_.resize(frames_);
+  for (int n = 0; n < frames_; ++n) {
+    const int m = n - first_row;
+    cells_[n] = n < first_row ? Cell{base_x_ + n * w, base_y_}
+                              : Cell{(m % row) * w, base_y_ + h * (1 + m / row)};
+  }
+  RectSet(cells_[frame_].x, cells_[frame_].y, w, h);
+}
+
+void hgeAnimation::SetTexture(HTEXTURE tex) {
+  hgeSprite::SetTexture(tex);
+  LayOut();
 }
 
 void hgeAnimation::SetTextureRect(float x, float y, float w, float h) {
   base_x_ = x;
   base_y_ = y;
   RectSet(x, y, w, h);
-  SetFrame(frame_);
+  LayOut();
 }

@@ -2,8 +2,12 @@
 // the first frame's rectangle; when a frame would pass the texture's right edge the strip
 // continues at the left edge of the next row down, each further row holding
 // texture width / frame width frames. The engine picks frames itself (SetFrame wraps any
-// number, negatives too, into the frame count); there is no timed playback.
+// number, negatives too, into the frame count); there is no timed playback. A new texture or
+// rectangle lays the strip out again and moves the current frame to its new cell.
 #pragma once
+
+#include <cstdint>
+#include <vector>
 
 #include "platform/hge_sprite.h"
 
@@ -15,11 +19,38 @@ class hgeAnimation : public hgeSprite {
   void SetFrame(int n);
   int GetFrame() const { return frame_; }
   int GetFrames() const { return frames_; }
+  void SetTexture(HTEXTURE tex) override;
   // Moves the first frame (the base of the strip) and resizes every frame.
   void SetTextureRect(float x, float y, float w, float h) override;
 
  private:
-  float base_x_, base_y_;
+  struct Cell {
+    float x, y;
+  };
+
+  // Works out every frame's cell, which only the texture and the rectangle change.
+  void LayOut();
+  // n wrapped into 0 to frames_ - 1. Callers pass counters that run past the frame count, so
+  // the remainder is taken with a multiplication by a precomputed inverse, not a division.
+  int Wrap(int n) const {
+    if (static_cast<unsigned>(n) < static_cast<unsigned>(frames_)) return n;
+    const uint32_t a = n < 0 ? 0u - static_cast<uint32_t>(n) : static_cast<uint32_t>(n);
+    const auto r = static_cast<int>((static_cast<unsigned __int128>(inverse_ * a) * frames_) >> 64);
+    return n < 0 && r ? frames_ - r : r;
+  }
+
   int frames_;
+  uint64_t inverse_;  // 2^64 / frames_, rounded up
+  float base_x_, base_y_;
   int frame_ = 0;
+  std::vector<Cell> cells_;
 };
+
+// Inline: the engine picks a frame for nearly every draw of an animation.
+inline void hgeAnimation::SetFrame(int n) {
+  n = Wrap(n);
+  // The current frame's cell is kept up to date by LayOut.
+  if (n == frame_) return;
+  frame_ = n;
+  RectSet(cells_[n].x, cells_[n].y, GetWidth(), GetHeight());
+}

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "platform/hge_animation.h"
 #include "platform/hge_rect.h"
 #include "platform/hge_sprite.h"
@@ -147,11 +149,14 @@ TEST_F(Sprites, AnimationFramesRunRightwardsThenWrapToTheLeftEdge) {
   hgeAnimation a(strip, 7, 1, 40, 0, 30, 16);
   EXPECT_EQ(a.GetFrames(), 7);
   // Two frames fit right of x 40, then three to a row from the left edge.
+  // Counters run far past the frame count, both ways.
   struct Case {
     int frame;
     float x, y;
-  } cases[] = {{0, 40, 0},  {1, 70, 0},   {2, 0, 16}, {4, 60, 16}, {5, 0, 32},
-               {6, 30, 32}, {-1, 30, 32}, {9, 0, 16}, {-8, 30, 32}};
+  } cases[] = {{0, 40, 0},         {1, 70, 0},         {2, 0, 16},       {4, 60, 16},
+               {5, 0, 32},         {6, 30, 32},        {-1, 30, 32},     {9, 0, 16},
+               {-8, 30, 32},       {1000003, 60, 16},  {INT_MAX, 70, 0}, {INT_MIN, 0, 32},
+               {-1000003, 30, 16}, {7 * 300000, 40, 0}};
   for (const Case& c : cases) {
     a.SetFrame(c.frame);
     float x, y, w, h;
@@ -172,6 +177,64 @@ TEST_F(Sprites, AnimationFramesRunRightwardsThenWrapToTheLeftEdge) {
   const platform::RecordedQuad& q = Drawn();
   EXPECT_FLOAT_EQ(q.v[0].tx, 0);
   EXPECT_FLOAT_EQ(q.v[0].ty, 36.0f / 64);
+}
+
+TEST_F(Sprites, AnimationGivenATextureLaterMovesItsFrameToTheTexturesCell) {
+  // Without a texture nothing wraps; the strip's row breaks come with the texture.
+  hgeAnimation a(0, 7, 1, 40, 0, 30, 16);
+  a.SetFrame(4);
+  float x, y, w, h;
+  a.GetTextureRect(&x, &y, &w, &h);
+  EXPECT_FLOAT_EQ(x, 160);
+  EXPECT_FLOAT_EQ(y, 0);
+  a.SetTexture(hge_->Texture_Create(100, 64));
+  a.GetTextureRect(&x, &y, &w, &h);
+  EXPECT_FLOAT_EQ(x, 60);
+  EXPECT_FLOAT_EQ(y, 16);
+  a.Render(0, 0);
+  const platform::RecordedQuad& q = Drawn();
+  EXPECT_FLOAT_EQ(q.v[0].tx, 0.6f);
+  EXPECT_FLOAT_EQ(q.v[2].ty, 0.5f);
+}
+
+TEST_F(Sprites, AnimationsFirstFrameKeepsItsRectanglePastTheRightEdge) {
+  hgeAnimation a(tex_, 3, 1, 50, 0, 20, 8);  // 50 + 20 passes the 64 wide texture
+  a.SetFrame(1);
+  a.SetFrame(0);
+  float x, y, w, h;
+  a.GetTextureRect(&x, &y, &w, &h);
+  EXPECT_FLOAT_EQ(x, 50);
+  EXPECT_FLOAT_EQ(y, 0);
+  a.SetFrame(2);  // the rows below hold 3 frames from the left edge
+  a.GetTextureRect(&x, &y, &w, &h);
+  EXPECT_FLOAT_EQ(x, 20);
+  EXPECT_FLOAT_EQ(y, 8);
+}
+
+TEST_F(Sprites, DrawsAfterChangesUseTheNewRectangleColourAndTurn) {
+  hgeSprite s(tex_, 0, 0, 16, 8);
+  s.RenderEx(0, 0, kPi / 2);
+  Drawn();
+  // Each change lands in the next quad, the turn included (back to none).
+  s.SetTextureRect(16, 8, 16, 8);
+  s.SetColor(0x12345678, 3);
+  s.SetBlendMode(BLEND_COLORADD);
+  s.RenderEx(10, 20, 0);
+  const platform::RecordedQuad& q = Drawn();
+  ExpectCorners(q, {{10, 26, 26, 10}, {20, 20, 28, 28}});
+  EXPECT_FLOAT_EQ(q.v[0].tx, 0.25f);
+  EXPECT_FLOAT_EQ(q.v[2].ty, 0.5f);
+  EXPECT_EQ(q.v[3].col, 0x12345678u);
+  EXPECT_EQ(q.v[0].col, 0xFFFFFFFFu);
+  EXPECT_EQ(q.blend, BLEND_COLORADD);
+  // A copy draws the same quad.
+  hgeSprite copy(tex_, 0, 0, 1, 1);
+  copy = s;
+  copy.RenderEx(10, 20, 0);
+  const platform::RecordedQuad& c = Drawn();
+  ExpectCorners(c, {{10, 26, 26, 10}, {20, 20, 28, 28}});
+  EXPECT_EQ(c.v[3].col, 0x12345678u);
+  EXPECT_FLOAT_EQ(c.v[0].tx, 0.25f);
 }
 
 TEST(HgeRect, PointTestIsHalfOpen) {
