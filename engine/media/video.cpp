@@ -79,8 +79,12 @@ HGE* Hge() {
   return hge;
 }
 
+// Bounded; memmove, as both names may lie in the same table.
 void CopyName(char* dest, size_t size, const char* src) {
-  std::snprintf(dest, size, "%s", src ? src : "");
+  if (!src) src = "";
+  const size_t n = strnlen(src, size - 1);
+  std::memmove(dest, src, n);
+  dest[n] = '\0';
 }
 
 int Channel(int c) { return c == kNotGiven ? 255 : c; }
@@ -180,38 +184,41 @@ DWORD Tinted(DWORD c) {
               GETB(c) * t[3] / 255);
 }
 
-// Draws one sprite the way both draw calls share: the frame, an optional colour override of
-// all four corners, the tint on each corner, and every corner put back afterwards.
+// A draw's turn (degrees) and scales.
+struct Turn {
+  float angle, hscale, vscale;
+};
+
+// Puts the colour override (all four corners) and the tint (each corner) on the sprite,
+// keeping its own corners in saved.
+void Recolour(hgeSprite* obj, bool overrideOn, DWORD overrideColor, DWORD saved[4]) {
+  for (int c = 0; c < 4; ++c) saved[c] = obj->GetColor(c);
+  for (int c = 0; c < 4; ++c) {
+    const DWORD base = overrideOn ? overrideColor : saved[c];
+    obj->SetColor(g_vid.tintOn ? Tinted(base) : base, c);
+  }
+}
+
+// Draws one sprite the way every draw call does: at its frame, at its own stored position
+// when asked, recoloured with every corner put back afterwards, and turned and scaled only
+// when the draw asks for it (the plain render spares the sine and cosine). One copy for each
+// kind of draw call, so that each builds it in: this runs for every sprite drawn.
+template <bool kTurned>
 void Render(VidSpriteRec& s, float x, float y, int frame, bool overrideOn, DWORD overrideColor,
-            bool ex, float rot, float hscale, float vscale) {
+            const Turn& turn) {
   hgeSprite* obj = s.obj.get();
-  if (s.animated) {
-    // Selecting a frame works out its cell anew; an unchanged frame keeps the cell it has.
-    auto* anim = static_cast<hgeAnimation*>(obj);
-    const int frames = anim->GetFrames();
-    int wrapped = frame % frames;
-    if (wrapped < 0) wrapped += frames;
-    if (wrapped != anim->GetFrame()) anim->SetFrame(wrapped);
-  }
-  const bool recolour = overrideOn || g_vid.tintOn;
-  DWORD saved[4];
-  if (recolour) {
-    for (int c = 0; c < 4; ++c) saved[c] = obj->GetColor(c);
-    for (int c = 0; c < 4; ++c) {
-      const DWORD base = overrideOn ? overrideColor : saved[c];
-      obj->SetColor(g_vid.tintOn ? Tinted(base) : base, c);
-    }
-  }
-  // The cheap bound first: this runs for every sprite drawn.
-  const bool own = x < -999.0f && ((CAL_IsEqual(x, kNotGiven) && CAL_IsEqual(y, kNotGiven)) ||
-                                   (x == kOwnPosition && y == kOwnPosition));
-  if (own) {
+  if (s.animated) static_cast<hgeAnimation*>(obj)->SetFrame(frame);
+  // The cheap bound first.
+  if (x < -999.0f && ((CAL_IsEqual(x, kNotGiven) && CAL_IsEqual(y, kNotGiven)) ||
+                      (x == kOwnPosition && y == kOwnPosition))) {
     x = s.drawX;
     y = s.drawY;
   }
-  // Unturned and unscaled is the plain render, which spares the rotation's sine and cosine.
-  if (ex && (rot != 0 || hscale != 1 || (vscale != 0 && vscale != 1))) {
-    obj->RenderEx(x, y, rot * kDegToRad, hscale, vscale);
+  const bool recolour = overrideOn || g_vid.tintOn;
+  DWORD saved[4];
+  if (recolour) Recolour(obj, overrideOn, overrideColor, saved);
+  if (kTurned && (turn.angle != 0 || turn.hscale != 1 || (turn.vscale != 0 && turn.vscale != 1))) {
+    obj->RenderEx(x, y, turn.angle * kDegToRad, turn.hscale, turn.vscale);
   } else {
     obj->Render(x, y);
   }
@@ -427,12 +434,8 @@ int VID_LoadTexture(const char* name) {
              g_vid.memoryUsed);
   for (VidSpriteRec& s : g_vid.sprites) {
     if (!s.used || !s.textureName[0] || std::strcmp(s.textureName, t.name) != 0) continue;
+    // An animation moves its current frame to the cell this texture's width gives it.
     s.obj->SetTexture(tex);
-    // The cell of the current frame depends on the texture's width.
-    if (s.animated) {
-      auto* anim = static_cast<hgeAnimation*>(s.obj.get());
-      anim->SetFrame(anim->GetFrame());
-    }
     s.drawable = true;
     s.texture = slot;
     ++t.users;
@@ -657,8 +660,7 @@ void VID_SetSpriteFlip(int id, bool h, bool v) {
 
 void VID_Draw(int id, float x, float y, int frame) {
   VidSpriteRec* s = Sprite(id, "VID_Draw");
-  if (!s || !s->drawable) return;
-  Render(*s, x, y, frame, false, 0, false, 0, 0, 0);
+  if (s && s->drawable) Render<false>(*s, x, y, frame, false, 0, Turn{});
 }
 
 void VID_DrawInt(int id, int x, int y, int frame) {
@@ -669,20 +671,19 @@ void VID_DrawEx(int id, float x, float y, int frame, float hscale, float vscale,
                 int r, int g, int b) {
   VidSpriteRec* s = Sprite(id, "VID_Draw");
   if (!s || !s->drawable) return;
-  if (hscale < 0) hscale = 1;
-  if (vscale < 0) vscale = 1;
   if (angle < -999.0f && CAL_IsEqual(angle, kNotGiven)) {
     angle = 0;
   } else {
     if (angle < 0) angle += 360;
     if (angle >= 360) angle -= 360;
   }
-  int c[4] = {a, r, g, b};
-  for (int& v : c) {
-    if (v < 0 || v > 255) v = 255;
-  }
-  const bool overrideOn = !(c[0] == 255 && c[1] == 255 && c[2] == 255 && c[3] == 255);
-  Render(*s, x, y, frame, overrideOn, ARGB(c[0], c[1], c[2], c[3]), true, angle, hscale, vscale);
+  const Turn turn = {angle, hscale < 0 ? 1 : hscale, vscale < 0 ? 1 : vscale};
+  // A component outside 0 to 255 reads as 255; all four at 255 is no override.
+  auto byte = [](int v) {
+    return static_cast<unsigned>(v) > 255 ? 255u : static_cast<unsigned>(v);
+  };
+  const DWORD color = ARGB(byte(a), byte(r), byte(g), byte(b));
+  Render<true>(*s, x, y, frame, color != 0xFFFFFFFF, color, turn);
 }
 
 void VID_DrawFx(int id, float x, float y, const CFX& fx) {
