@@ -51,25 +51,40 @@ Scene* GetScene() {
     sc->hge->System_SetState(HGE_NULLGFX, true);
     if (!sc->hge->System_Initiate() || INI_Init() != 1 || VID_Init() != 1) return sc;
     sc->log = platform::NullGfx_Log();
-    for (int t = 0; t < 3; ++t) sc->sprites[t] = VID_LoadSprite(("s" + std::to_string(t)).c_str());
+    for (int t = 0; t < 3; ++t) {
+      const std::string name = std::string("s") + std::to_string(t);
+      sc->sprites[t] = VID_LoadSprite(name.c_str());
+    }
     fs::remove_all(dir);
     return sc;
   }();
   return scene;
 }
 
-// One frame of the sprites the arguments ask for: positions, frames, a turn and a scale.
-template <typename DrawFn>
-void DrawFrame(const Scene& sc, int count, int textures, DrawFn draw) {
+// One sprite draw of a frame: its position, frame (a new one each draw) and turn.
+struct DrawArgs {
+  int sprite;
+  float x, y;
+  int frame;
+  float angle;
+};
+
+// The draws of one frame the arguments ask for, worked out before timing as the floor's quads
+// are, so that both sides time only the drawing.
+std::vector<DrawArgs> FrameDraws(const Scene& sc, int count, int textures) {
+  std::vector<DrawArgs> draws;
+  draws.reserve(count);
   for (int i = 0; i < count; ++i) {
-    const int sprite = sc.sprites[(i / kRun) % textures];
-    draw(sprite, static_cast<float>(i % 800), static_cast<float>((i / 800) % 600), i,
-         static_cast<float>(i % 360));
+    draws.push_back({sc.sprites[(i / kRun) % textures], static_cast<float>(i % 800),
+                     static_cast<float>((i / 800) % 600), i, static_cast<float>(i % 360)});
   }
+  return draws;
 }
 
-void VidDraw(int sprite, float x, float y, int frame, float angle) {
-  VID_DrawEx(sprite, x, y, frame, 1.0f, 0.0f, angle, -1000, -1000, -1000, -1000);
+void DrawFrame(const std::vector<DrawArgs>& draws) {
+  for (const DrawArgs& d : draws) {
+    VID_DrawEx(d.sprite, d.x, d.y, d.frame, 1.0f, 0.0f, d.angle, -1000, -1000, -1000, -1000);
+  }
 }
 
 bool Ready(benchmark::State& state, const Scene& sc) {
@@ -92,12 +107,13 @@ void ClearLog(platform::NullGfxLog* log) {
 void BM_SpriteDraw(benchmark::State& state) {
   Scene& sc = *GetScene();
   if (!Ready(state, sc)) return;
-  const int count = static_cast<int>(state.range(0)), textures = static_cast<int>(state.range(1));
+  const std::vector<DrawArgs> draws =
+      FrameDraws(sc, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   int draw_calls = 0;
   for (auto _ : state) {
     ClearLog(sc.log);
     sc.hge->Gfx_BeginScene();
-    DrawFrame(sc, count, textures, VidDraw);
+    DrawFrame(draws);
     sc.hge->Gfx_EndScene();
     draw_calls = sc.log->draw_calls;
   }
@@ -109,10 +125,9 @@ BENCHMARK(BM_SpriteDraw)->Args({1000, 1})->Args({20000, 1})->Args({1000, 3})->Ar
 void BM_SpriteDraw_Floor(benchmark::State& state) {
   Scene& sc = *GetScene();
   if (!Ready(state, sc)) return;
-  const int count = static_cast<int>(state.range(0)), textures = static_cast<int>(state.range(1));
   sc.log->Reset();
   sc.hge->Gfx_BeginScene();
-  DrawFrame(sc, count, textures, VidDraw);
+  DrawFrame(FrameDraws(sc, static_cast<int>(state.range(0)), static_cast<int>(state.range(1))));
   sc.hge->Gfx_EndScene();
   std::vector<hgeQuad> quads;
   for (const platform::RecordedQuad& r : sc.log->quads) {
