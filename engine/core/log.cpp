@@ -20,44 +20,45 @@ HGE* Sink() {
 
 void Write(const char* line) { Sink()->System_Log(line); }
 
+// The caller's text, cut at the line buffer (the finished line is cut the same way).
+struct Text {
+  char buffer[kTextMax];
+  Text(const char* format, va_list args) { vsnprintf(buffer, sizeof buffer, format, args); }
+};
+
 }  // namespace
 
 void LOG_Module(int level, const char* tag, const char* func, const char* format, ...) {
-  char text[kTextMax];
   va_list args;
   va_start(args, format);
-  vsnprintf(text, sizeof text, format, args);
+  const Text text(format, args);
   va_end(args);
   const char* mark = level == LOG_ERROR     ? "[ ERROR :( ]"
                      : level == LOG_WARNING ? "[ WARNING :| ]"
                                             : "[ :) ]";
   LOG_FormatClock();
   char line[kTextMax];
-  // Longer lines are cut at the buffer, by design.
-  if (snprintf(line, sizeof line, "{%s} %s %s.%s: %s", g_clock_text, mark, tag, func, text) < 0)
-    return;
-  Write(line);
+  if (snprintf(line, sizeof line, "{%s} %s %s.%s: %s", g_clock_text, mark, tag, func,
+               text.buffer) >= 0)
+    Write(line);
 }
 
 void LOG_Text(const char* format, ...) {
-  char text[kTextMax];
   va_list args;
   va_start(args, format);
-  vsnprintf(text, sizeof text, format, args);
+  const Text text(format, args);
   va_end(args);
   LOG_FormatClock();
   char line[kTextMax];
-  if (snprintf(line, sizeof line, "{%s} %s", g_clock_text, text) < 0) return;
-  Write(line);
+  if (snprintf(line, sizeof line, "{%s} %s", g_clock_text, text.buffer) >= 0) Write(line);
 }
 
 void LOG_Raw(const char* format, ...) {
-  char text[kTextMax];
   va_list args;
   va_start(args, format);
-  vsnprintf(text, sizeof text, format, args);
+  const Text text(format, args);
   va_end(args);
-  Write(text);
+  Write(text.buffer);
 }
 
 void LOG_ResetClock() {
