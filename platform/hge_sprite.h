@@ -120,15 +120,11 @@ inline void hgeSprite::UpdateTexCoords() {
   }
   if (flip_x_) std::swap(u1, u2);
   if (flip_y_) std::swap(v1, v2);
-  hgeVertex* v = quad_.v;
-  v[0].tx = u1;
-  v[0].ty = v1;
-  v[1].tx = u2;
-  v[1].ty = v1;
-  v[2].tx = u2;
-  v[2].ty = v2;
-  v[3].tx = u1;
-  v[3].ty = v2;
+  const float u[4] = {u1, u2, u2, u1}, v[4] = {v1, v1, v2, v2};
+  for (int i = 0; i < 4; ++i) {
+    quad_.v[i].tx = u[i];
+    quad_.v[i].ty = v[i];
+  }
 }
 
 inline void hgeSprite::Render4V(float x0, float y0, float x1, float y1, float x2, float y2,
