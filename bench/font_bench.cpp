@@ -15,6 +15,7 @@
 #include "engine/media/video.h"
 #include "platform/hge.h"
 #include "platform/null_gfx.h"
+#include "bench/null_frame.h"
 
 namespace {
 
@@ -74,21 +75,12 @@ bool Ready(benchmark::State& state, const Scene& sc) {
   return false;
 }
 
-// Forgets the recorded frame but keeps its memory, so both sides pay the same recording.
-void ClearLog(platform::NullGfxLog* log) {
-  log->quads.clear();
-  log->draw_calls = 0;
-}
 
 void BM_FontPrint(benchmark::State& state) {
   Scene& sc = *GetScene();
   if (!Ready(state, sc)) return;
-  for (auto _ : state) {
-    ClearLog(sc.log);
-    sc.hge->Gfx_BeginScene();
-    FNT_Print(400, 300, "bench", FNT_ALIGN_CENTER, kLine);
-    sc.hge->Gfx_EndScene();
-  }
+  bench::TimeFrames(state, sc.hge, sc.log,
+                    [] { FNT_Print(400, 300, "bench", FNT_ALIGN_CENTER, kLine); });
   state.SetItemsProcessed(state.iterations() * 60);
 }
 BENCHMARK(BM_FontPrint);
@@ -97,28 +89,13 @@ BENCHMARK(BM_FontPrint);
 void BM_FontPrint_Floor(benchmark::State& state) {
   Scene& sc = *GetScene();
   if (!Ready(state, sc)) return;
-  sc.log->Reset();
-  sc.hge->Gfx_BeginScene();
-  FNT_Print(400, 300, "bench", FNT_ALIGN_CENTER, kLine);
-  sc.hge->Gfx_EndScene();
-  std::vector<hgeQuad> quads;
-  for (const platform::RecordedQuad& r : sc.log->quads) {
-    hgeQuad q;
-    for (int i = 0; i < 4; ++i) q.v[i] = r.v[i];
-    q.tex = r.tex;
-    q.blend = r.blend;
-    quads.push_back(q);
-  }
+  const std::vector<hgeQuad> quads = bench::RecordFrame(
+      sc.hge, sc.log, [] { FNT_Print(400, 300, "bench", FNT_ALIGN_CENTER, kLine); });
   if (quads.size() != 60) {
     state.SkipWithError("the print did not draw 60 glyphs");
     return;
   }
-  for (auto _ : state) {
-    ClearLog(sc.log);
-    sc.hge->Gfx_BeginScene();
-    for (const hgeQuad& q : quads) sc.hge->Gfx_RenderQuad(&q);
-    sc.hge->Gfx_EndScene();
-  }
+  bench::ReplayQuads(state, sc.hge, sc.log, quads);
   state.SetItemsProcessed(state.iterations() * 60);
 }
 BENCHMARK(BM_FontPrint_Floor);

@@ -10,6 +10,7 @@
 #include "platform/hge_particle.h"
 #include "platform/hge_sprite.h"
 #include "platform/null_gfx.h"
+#include "bench/null_frame.h"
 
 namespace {
 
@@ -70,32 +71,20 @@ bool Ready(benchmark::State& state, const Scene& sc) {
   return false;
 }
 
-void Report(benchmark::State& state, int draw_calls) {
-  state.SetItemsProcessed(state.iterations() * state.range(0));
-  state.counters["draw_calls"] = draw_calls;
-}
 
-void ClearLog(platform::NullGfxLog* log) {
-  log->quads.clear();
-  log->draw_calls = 0;
-}
 
 void BM_Particles(benchmark::State& state) {
   Scene& sc = *GetScene();
   if (!Ready(state, sc)) return;
   auto emitters = Emitters(sc, static_cast<int>(state.range(0)));
-  int draw_calls = 0, alive = 0;
-  for (auto _ : state) {
-    ClearLog(sc.log);
-    sc.hge->Gfx_BeginScene();
+  const int draw_calls = bench::TimeFrames(state, sc.hge, sc.log, [&] {
     for (auto& ps : emitters) ps->Update(kFrameMs);
     for (auto& ps : emitters) ps->Render();
-    sc.hge->Gfx_EndScene();
-    draw_calls = sc.log->draw_calls;
-  }
+  });
+  int alive = 0;
   for (auto& ps : emitters) alive += ps->GetParticlesAlive();
   state.counters["alive"] = alive;
-  Report(state, draw_calls);
+  bench::Report(state, draw_calls);
 }
 BENCHMARK(BM_Particles)->Arg(2000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
@@ -104,27 +93,10 @@ void BM_Particles_Floor(benchmark::State& state) {
   Scene& sc = *GetScene();
   if (!Ready(state, sc)) return;
   auto emitters = Emitters(sc, static_cast<int>(state.range(0)));
-  sc.log->Reset();
-  sc.hge->Gfx_BeginScene();
-  for (auto& ps : emitters) ps->Render();
-  sc.hge->Gfx_EndScene();
-  std::vector<hgeQuad> quads;
-  for (const platform::RecordedQuad& r : sc.log->quads) {
-    hgeQuad q;
-    for (int k = 0; k < 4; ++k) q.v[k] = r.v[k];
-    q.tex = r.tex;
-    q.blend = r.blend;
-    quads.push_back(q);
-  }
-  int draw_calls = 0;
-  for (auto _ : state) {
-    ClearLog(sc.log);
-    sc.hge->Gfx_BeginScene();
-    for (const hgeQuad& q : quads) sc.hge->Gfx_RenderQuad(&q);
-    sc.hge->Gfx_EndScene();
-    draw_calls = sc.log->draw_calls;
-  }
-  Report(state, draw_calls);
+  const std::vector<hgeQuad> quads = bench::RecordFrame(sc.hge, sc.log, [&] {
+    for (auto& ps : emitters) ps->Render();
+  });
+  bench::Report(state, bench::ReplayQuads(state, sc.hge, sc.log, quads));
 }
 BENCHMARK(BM_Particles_Floor)->Arg(2000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 

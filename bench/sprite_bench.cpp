@@ -15,6 +15,7 @@
 #include "engine/media/video.h"
 #include "platform/hge.h"
 #include "platform/null_gfx.h"
+#include "bench/null_frame.h"
 
 namespace {
 
@@ -93,31 +94,14 @@ bool Ready(benchmark::State& state, const Scene& sc) {
   return false;
 }
 
-void Report(benchmark::State& state, int draw_calls) {
-  state.SetItemsProcessed(state.iterations() * state.range(0));
-  state.counters["draw_calls"] = draw_calls;
-}
 
-// Forgets the recorded frame but keeps its memory, so both sides pay the same recording.
-void ClearLog(platform::NullGfxLog* log) {
-  log->quads.clear();
-  log->draw_calls = 0;
-}
 
 void BM_SpriteDraw(benchmark::State& state) {
   Scene& sc = *GetScene();
   if (!Ready(state, sc)) return;
   const std::vector<DrawArgs> draws =
       FrameDraws(sc, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
-  int draw_calls = 0;
-  for (auto _ : state) {
-    ClearLog(sc.log);
-    sc.hge->Gfx_BeginScene();
-    DrawFrame(draws);
-    sc.hge->Gfx_EndScene();
-    draw_calls = sc.log->draw_calls;
-  }
-  Report(state, draw_calls);
+  bench::Report(state, bench::TimeFrames(state, sc.hge, sc.log, [&] { DrawFrame(draws); }));
 }
 BENCHMARK(BM_SpriteDraw)->Args({1000, 1})->Args({20000, 1})->Args({1000, 3})->Args({20000, 3});
 
@@ -125,27 +109,11 @@ BENCHMARK(BM_SpriteDraw)->Args({1000, 1})->Args({20000, 1})->Args({1000, 3})->Ar
 void BM_SpriteDraw_Floor(benchmark::State& state) {
   Scene& sc = *GetScene();
   if (!Ready(state, sc)) return;
-  sc.log->Reset();
-  sc.hge->Gfx_BeginScene();
-  DrawFrame(FrameDraws(sc, static_cast<int>(state.range(0)), static_cast<int>(state.range(1))));
-  sc.hge->Gfx_EndScene();
-  std::vector<hgeQuad> quads;
-  for (const platform::RecordedQuad& r : sc.log->quads) {
-    hgeQuad q;
-    for (int k = 0; k < 4; ++k) q.v[k] = r.v[k];
-    q.tex = r.tex;
-    q.blend = r.blend;
-    quads.push_back(q);
-  }
-  int draw_calls = 0;
-  for (auto _ : state) {
-    ClearLog(sc.log);
-    sc.hge->Gfx_BeginScene();
-    for (const hgeQuad& q : quads) sc.hge->Gfx_RenderQuad(&q);
-    sc.hge->Gfx_EndScene();
-    draw_calls = sc.log->draw_calls;
-  }
-  Report(state, draw_calls);
+  const std::vector<DrawArgs> draws =
+      FrameDraws(sc, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  const std::vector<hgeQuad> quads =
+      bench::RecordFrame(sc.hge, sc.log, [&] { DrawFrame(draws); });
+  bench::Report(state, bench::ReplayQuads(state, sc.hge, sc.log, quads));
 }
 BENCHMARK(BM_SpriteDraw_Floor)
     ->Args({1000, 1})
