@@ -44,9 +44,17 @@ Scene* GetScene() {
     // Glyph 0 is the blank the module never draws; the space has a glyph of its own here,
     // so every character of the line is a quad.
     for (int g = 0; g < 96; ++g) {
-      w += std::to_string(8 + g % 5) + ",";
-      k += std::to_string(g % 2) + ",";
-      if (g < 95) map += "[" + std::to_string(32 + g) + "]=" + std::to_string(g + 1) + ",";
+      w += std::to_string(8 + g % 5);
+      w += ',';
+      k += std::to_string(g % 2);
+      k += ',';
+      if (g < 95) {
+        map += '[';
+        map += std::to_string(32 + g);
+        map += "]=";
+        map += std::to_string(g + 1);
+        map += ',';
+      }
     }
     std::ofstream(dir / "q_engine_data.lua")
         << "TEXTURES = { glyphs = \"glyphs.png\" }\n"

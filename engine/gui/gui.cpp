@@ -2,9 +2,11 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "engine/core/ini.h"
 #include "engine/core/log.h"
+#include "engine/core/text_copy.h"
 #include "engine/gui/gui_button.h"
 #include "engine/gui/gui_check.h"
 #include "engine/gui/gui_edit.h"
@@ -37,7 +39,7 @@ struct StaticTable {
       return nullptr;
     }
     StaticEntry<V>& e = entries[count++];
-    std::snprintf(e.name, sizeof e.name, "%s_%i", key, n);
+    TXT_Copy(e.name, (std::string(key) + "_" + std::to_string(n)).c_str());
     return &e.value;
   }
   const V* Find(const char* name) const {

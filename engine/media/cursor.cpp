@@ -6,6 +6,7 @@
 #include "engine/core/ini.h"
 #include "engine/core/input.h"
 #include "engine/core/log.h"
+#include "engine/core/text_copy.h"
 #include "engine/media/fx.h"
 #include "engine/media/video.h"
 
@@ -58,7 +59,7 @@ bool LoadEntry(CurCursorRec& c, const char* name) {
     return false;
   }
   c.fx.StartFromSprite(c.sprite, -1000);
-  std::snprintf(c.name, sizeof c.name, "%s", name);
+  TXT_Copy(c.name, name);
   return true;
 }
 

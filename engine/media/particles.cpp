@@ -11,6 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/settings.h"
+#include "engine/core/text_copy.h"
 #include "engine/core/timing.h"
 #include "engine/media/fx.h"
 #include "engine/media/video.h"
@@ -96,9 +97,6 @@ PsState& State() {
   return *state;
 }
 
-void CopyName(char* dest, size_t size, const char* src) {
-  std::snprintf(dest, size, "%s", src ? src : "");
-}
 
 // Lines of loading and deleting single entries stay out of the log in user-folder mode.
 bool Verbose() { return !Q_GetStateBool(Q_STATE_USER_FOLDERS); }
@@ -197,9 +195,9 @@ bool LoadSource(const char* key, int slot) {
     return false;
   }
   s = PsSourceRec();
-  CopyName(s.name, sizeof s.name, key);
-  CopyName(s.file, sizeof s.file, file);
-  CopyName(s.spriteName, sizeof s.spriteName, spriteName);
+  TXT_Copy(s.name, sizeof s.name, key);
+  TXT_Copy(s.file, sizeof s.file, file);
+  TXT_Copy(s.spriteName, sizeof s.spriteName, spriteName);
   s.sprite = sprite;
   s.fps = fps;
   s.blend = blend == kGlowBlendChoice ? kGlowBlend : BLEND_DEFAULT;
@@ -302,7 +300,7 @@ int VID_LoadOriginalPS(const char* name) {
   }
   if (!name) return 0;
   PsOriginalRec o;
-  CopyName(o.name, sizeof o.name, name);
+  TXT_Copy(o.name, sizeof o.name, name);
   int* const ints[] = {
       &o.x,      &o.y,      &o.lifetimeMin, &o.lifetimeMax, nullptr, &o.placementMode,
       &o.rangeX, &o.rangeY, &o.chance,      &o.startDelay};
@@ -627,7 +625,7 @@ int PSGroup::Add(const char* name, int x, int y, bool autoUpdate) {
     s.x = x;
     s.y = y;
     s.autoUpdateWhenLaunched = autoUpdate;
-    CopyName(s.originalName, sizeof s.originalName, name);
+    TXT_Copy(s.originalName, sizeof s.originalName, name);
   }
   return slot;
 }

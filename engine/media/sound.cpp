@@ -5,6 +5,7 @@
 
 #include "engine/core/ini.h"
 #include "engine/core/log.h"
+#include "engine/core/text_copy.h"
 #include "engine/core/settings.h"
 #include "platform/bass.h"
 
@@ -72,7 +73,7 @@ bool ReadTable(const char* table, int* count) {
       return true;
     }
     SndSoundRec r;
-    std::strncpy(r.name, key, kTextSize - 1);
+    TXT_Copy(r.name, key);
     INI_GetStr(r.file, table, kSoundsKey, key, kItemFile);
     if (INI_Failed()) return false;
     r.kind = INI_GetInt(table, kSoundsKey, key, kItemKind);

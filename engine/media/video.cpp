@@ -11,6 +11,7 @@
 #include "engine/core/ini.h"
 #include "engine/core/log.h"
 #include "engine/core/settings.h"
+#include "engine/core/text_copy.h"
 #include "engine/core/timing.h"
 #include "engine/media/fx.h"
 #include "engine/media/fx_lua.h"
@@ -79,13 +80,6 @@ HGE* Hge() {
   return hge;
 }
 
-// Bounded; memmove, as both names may lie in the same table.
-void CopyName(char* dest, size_t size, const char* src) {
-  if (!src) src = "";
-  const size_t n = strnlen(src, size - 1);
-  std::memmove(dest, src, n);
-  dest[n] = '\0';
-}
 
 int Channel(int c) { return c == kNotGiven ? 255 : c; }
 
@@ -280,7 +274,7 @@ void CounterName(lua_State* L, char* out, int frames) {
     return;
   }
   INI_ItemStr(out, VID_FX_NAME_SIZE, L, 7);
-  if (!out[0]) CopyName(out, VID_FX_NAME_SIZE, kNoFx);
+  if (!out[0]) TXT_Copy(out, VID_FX_NAME_SIZE, kNoFx);
 }
 
 int Failed() {
@@ -307,7 +301,7 @@ int LoadTexturedSprite(lua_State* L, int slot, const char* name, const char* tex
   s.drawX = INI_ItemFloat(L, 9);
   s.drawY = INI_ItemFloat(L, 10);
   INI_ItemStr(s.lineName, L, 11);
-  if (!s.lineName[0]) CopyName(s.lineName, sizeof s.lineName, kNoFx);
+  if (!s.lineName[0]) TXT_Copy(s.lineName, sizeof s.lineName, kNoFx);
   float hx, hy;
   DescribedHotSpot(INI_ItemFloat(L, 12), INI_ItemFloat(L, 13), s.rectW, s.rectH, &hx, &hy);
   CounterName(L, s.cntName, frames);
@@ -318,8 +312,8 @@ int LoadTexturedSprite(lua_State* L, int slot, const char* name, const char* tex
   s.animated = true;
   s.drawable = true;
   s.texture = t;
-  CopyName(s.name, sizeof s.name, name);
-  CopyName(s.textureName, sizeof s.textureName, tex.name);
+  TXT_Copy(s.name, sizeof s.name, name);
+  TXT_Copy(s.textureName, sizeof s.textureName, tex.name);
   // Marked used only now, so the texture's load above did not count this sprite already.
   s.used = 1;
   ++tex.users;
@@ -336,7 +330,7 @@ int LoadPlainSprite(lua_State* L, const char* name) {
   const int id = VID_CreateSprite(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8], v[9], v[10],
                                   v[11], v[12], v[13], v[14], v[15], v[16], v[17]);
   if (id < 0) return -1;
-  CopyName(g_vid.sprites[id].name, sizeof g_vid.sprites[id].name, name);
+  TXT_Copy(g_vid.sprites[id].name, sizeof g_vid.sprites[id].name, name);
   LOG_Module(LOG_INFO, kTag, "VID_LoadSprite", "sprite \"%s\"[%i] has been created without texture",
              name, id);
   return id;
@@ -426,7 +420,7 @@ int VID_LoadTexture(const char* name) {
   t.width = Hge()->Texture_GetWidth(tex);
   t.height = Hge()->Texture_GetHeight(tex);
   t.users = 0;
-  CopyName(t.name, sizeof t.name, name);
+  TXT_Copy(t.name, sizeof t.name, name);
   g_vid.memoryUsed += t.width * t.height * 4;
   if (g_vid.memoryUsed > g_vid.memoryMax) g_vid.memoryMax = g_vid.memoryUsed;
   LOG_Module(LOG_INFO, kTag, "VID_LoadTexture",
@@ -509,8 +503,8 @@ int VID_CreateSprite(int w, int h, int a0, int r0, int g0, int b0, int a1, int r
   s.obj = std::make_unique<hgeSprite>(0, 0.0f, 0.0f, static_cast<float>(w), static_cast<float>(h));
   s.rectW = static_cast<float>(w);
   s.rectH = static_cast<float>(h);
-  CopyName(s.cntName, sizeof s.cntName, kNoFx);
-  CopyName(s.lineName, sizeof s.lineName, kNoFx);
+  TXT_Copy(s.cntName, sizeof s.cntName, kNoFx);
+  TXT_Copy(s.lineName, sizeof s.lineName, kNoFx);
   s.drawable = true;
   s.used = 1;
   ApplyColor(s.obj.get(), a0, r0, g0, b0, a1, r1, g1, b1, a2, r2, g2, b2, a3, r3, g3, b3);
@@ -526,7 +520,7 @@ int VID_DeleteSprite(int id) {
   const int t = s->texture;
   const bool release = s->drawable && t >= 0;
   char textureName[VID_NAME_SIZE];
-  CopyName(textureName, sizeof textureName, s->textureName);
+  TXT_Copy(textureName, sizeof textureName, s->textureName);
   if (textureName[0]) {
     LOG_Module(LOG_INFO, kTag, "VID_DeleteSprite",
                "sprite \"%s\"[%i] has been deleted using texture \"%s\"[%i], used videomem = %i",
@@ -581,12 +575,12 @@ float VID_GetHotSpotY(int id) {
 
 void VID_GetCntName(char* out, int id) {
   const VidSpriteRec* s = Sprite(id, "VID_GetCntName");
-  CopyName(out, VID_FX_NAME_SIZE, s ? s->cntName : "");
+  TXT_Copy(out, VID_FX_NAME_SIZE, s ? s->cntName : "");
 }
 
 void VID_GetLineName(char* out, int id) {
   const VidSpriteRec* s = Sprite(id, "VID_GetLineName");
-  CopyName(out, VID_FX_NAME_SIZE, s ? s->lineName : "");
+  TXT_Copy(out, VID_FX_NAME_SIZE, s ? s->lineName : "");
 }
 
 bool VID_IsCnt(int id) {
@@ -606,7 +600,7 @@ void VID_GetFxName(char* out, int id, int which) {
     const bool counter = which == 1 || (which == kNotGiven && !IsNoFx(s->cntName));
     name = counter ? s->cntName : s->lineName;
   }
-  CopyName(out, VID_FX_NAME_SIZE, name);
+  TXT_Copy(out, VID_FX_NAME_SIZE, name);
 }
 
 hgeSprite* VID_GetSpriteObject(int id) {

@@ -49,7 +49,8 @@ std::vector<uint8_t> SolidTga(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
   t[14] = 2;
   t[16] = 32;
   t[17] = 0x28;
-  for (int i = 0; i < 4; ++i) t.insert(t.end(), {b, g, r, a});
+  for (int i = 0; i < 4; ++i)
+    for (uint8_t c : {b, g, r, a}) t.push_back(c);
   return t;
 }
 

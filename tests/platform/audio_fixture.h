@@ -21,14 +21,17 @@ inline std::vector<char> Wav(int rate, int channels, int promised, int held, int
   auto le = [](std::vector<char>& v, uint32_t x, int n) {
     for (int i = 0; i < n; ++i) v.push_back(char((x >> (8 * i)) & 0xFF));
   };
+  auto tag = [](std::vector<char>& v, const char* text) {
+    for (; *text; ++text) v.push_back(*text);
+  };
   const uint32_t frame = uint32_t(2 * channels);
   std::vector<char> w;
-  w.insert(w.end(), {'R', 'I', 'F', 'F'});
+  tag(w, "RIFF");
   le(w, 36 + uint32_t(promised) * frame, 4);
-  w.insert(w.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
+  tag(w, "WAVEfmt ");
   le(w, 16, 4), le(w, 1, 2), le(w, uint32_t(channels), 2), le(w, uint32_t(rate), 4);
   le(w, uint32_t(rate) * frame, 4), le(w, frame, 2), le(w, 16, 2);
-  w.insert(w.end(), {'d', 'a', 't', 'a'});
+  tag(w, "data");
   le(w, uint32_t(promised) * frame, 4);
   for (int i = 0; i < held * channels; ++i) {
     const int16_t s = alternate && (i / channels) % 2 ? int16_t(-level) : level;

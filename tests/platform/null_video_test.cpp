@@ -259,8 +259,9 @@ TEST_F(NullVideo, PacksComeBeforeFilesAndMatchNamesLoosely) {
     ASSERT_GE(zip_file_add(z, (dir_.relative_path() / "GFX" / "Pic.TXT").c_str(), src, 0), 0);
     ASSERT_EQ(zip_close(z), 0);
   }
-  const std::string windows_name =
-      "\\" + (dir_.relative_path() / "gfx").string() + "\\pic.txt";  // as data paths spell it
+  std::string windows_name = "\\";  // as data paths spell it
+  windows_name += (dir_.relative_path() / "gfx").string();
+  windows_name += "\\pic.txt";
   auto load = [&](const std::string& name) {
     DWORD size = 0;
     void* data = hge_->Resource_Load(name.c_str(), &size);

@@ -68,7 +68,8 @@ inline std::vector<uint8_t> EncodeTga() {
   b[14] = 2;
   b[16] = 32;
   b[17] = 0x28;
-  for (const Rgba& p : kPixels) b.insert(b.end(), {p.b, p.g, p.r, p.a});
+  for (const Rgba& p : kPixels)
+    for (uint8_t c : {p.b, p.g, p.r, p.a}) b.push_back(c);
   return b;
 }
 

@@ -36,7 +36,10 @@ bool WriteFile(const std::filesystem::path& path, std::string_view bytes) {
 bool WriteDepFile(const std::filesystem::path& path, const std::string& target,
                   const std::vector<std::string>& prerequisites) {
   std::string text = MakeEscaped(target) + ":";
-  for (const std::string& p : prerequisites) text += " " + MakeEscaped(p);
+  for (const std::string& p : prerequisites) {
+    text += ' ';
+    text += MakeEscaped(p);
+  }
   return WriteFile(path, text + "\n");
 }
 
