@@ -229,9 +229,11 @@ int FNT_MeasureLine(const FntFontRec& font, const char16_t* text, int* count) {
 }
 
 void FNT_Format(char* out, const char* format, ...) {
+  out[0] = '\0';
+  if (!format) return;
   va_list args;
   va_start(args, format);
-  std::vsnprintf(out, FNT_FORMAT_SIZE, format ? format : "", args);
+  std::vsnprintf(out, FNT_FORMAT_SIZE, format, args);
   va_end(args);
 }
 

@@ -19,7 +19,6 @@ constexpr DWORD kMaxPlaybacks = 3;
 constexpr DWORD kMusicFlags = BASS_MUSIC_RAMP | BASS_MUSIC_SURROUND | BASS_MUSIC_SURROUND2 |
                               BASS_MUSIC_FT2MOD | BASS_MUSIC_LOOP;
 constexpr int kKeepFrequency = -1;
-constexpr int kKeepVolume = -1;
 constexpr int kKeepPan = -101;
 constexpr int kFadeToStop = -2;
 
