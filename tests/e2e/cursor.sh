@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# The game draws its own cursor where the mouse is, in a window and in full screen. Runs on
+# an X server of its own with a window manager (full screen needs one), moves the real mouse
+# with xdotool and reads the screen back with xwd and ImageMagick.
+# Usage: cursor.sh <tamberlin> <data dir>
+set -uo pipefail
+if [ -z "${CURSOR_TEST_SERVER:-}" ]; then
+  command -v xvfb-run >/dev/null 2>&1 || { echo "SKIP: no xvfb-run" >&2; exit 0; }
+  exec env -u DISPLAY CURSOR_TEST_SERVER=1 xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
+fi
+source "$(dirname "$0")/game_env.bash"
+for tool in xdotool xwd convert openbox; do
+  command -v "$tool" >/dev/null 2>&1 || fail "$tool is missing (scripts/deps installs it)"
+done
+openbox >/dev/null 2>&1 &
+wm=$!
+sleep 0.5
+trap 'kill "$wm" 2>/dev/null; cleanup' EXIT
+
+# Brightest grey level (0 to 1) of the w x h box at x, y of the screen.
+brightness() {
+  xwd -root -silent > "$tmp/shot.xwd" || fail "xwd could not read the screen"
+  convert "$tmp/shot.xwd" -crop "$3x$4+$1+$2" +repage -colorspace gray -format "%[fx:maxima]" info:
+}
+
+# Starts the game in the given mode and waits until it has drawn a few frames.
+run_in_mode() {
+  mkdir -p "$user"
+  printf 'screen.SCREEN\t= {\n\tis_windowed = %s;\n\tbpp         = 32;\n\tw           = 800;\n\th           = 600;\n}\n' "$1" > "$user/screen.lua"
+  start_game
+  wait_for_log 30 "A0_MAIN.A0_Open: done"
+  sleep 1
+}
+
+# Moves the mouse to x, y of the screen; the cursor must be drawn there and not at ex, ey.
+expect_cursor_at() {
+  xdotool mousemove "$1" "$2"
+  sleep 0.5
+  local here elsewhere
+  here=$(brightness "$1" "$2" 20 20)
+  elsewhere=$(brightness "$3" "$4" 20 20)
+  awk -v v="$here" 'BEGIN { exit !(v > 0.3) }' || fail "$5: no cursor at ($1, $2) (brightest $here)"
+  awk -v v="$elsewhere" 'BEGIN { exit !(v < 0.05) }' || fail "$5: something drawn at ($3, $4) ($elsewhere)"
+}
+
+run_in_mode 1
+eval "$(xdotool search --sync --name Tamberlin getwindowgeometry --shell | grep -E "^(X|Y|WIDTH|HEIGHT)=")"
+[ "$WIDTH" = 800 ] && [ "$HEIGHT" = 600 ] || fail "the window is ${WIDTH}x$HEIGHT, not 800x600"
+expect_cursor_at $((X + 150)) $((Y + 450)) $((X + 650)) $((Y + 100)) "windowed"
+stop_game
+
+run_in_mode 0
+eval "$(xdotool search --sync --name Tamberlin getwindowgeometry --shell | grep -E "^(X|Y|WIDTH|HEIGHT)=")"
+[ "$WIDTH" = 1024 ] && [ "$HEIGHT" = 768 ] || fail "full screen is ${WIDTH}x$HEIGHT, not 1024x768"
+expect_cursor_at 300 560 850 120 "full screen"
+stop_game
+
+echo "cursor: ok"
