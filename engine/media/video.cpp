@@ -391,6 +391,15 @@ int VID_FindTexture(const char* name) {
   return -1;
 }
 
+bool VID_GetTextureFile(const char* name, char* dest, size_t size) {
+  if (size > 0) dest[0] = '\0';
+  lua_State* L = PushDescription("TEXTURES", name);
+  const bool described = L && lua_type(L, -1) == LUA_TSTRING;
+  if (described) INI_StackStr(dest, size, L, -1);
+  if (L) lua_pop(L, 1);
+  return described;
+}
+
 int VID_LoadTexture(const char* name) {
   if (!name) name = "";
   const int found = VID_FindTexture(name);
@@ -400,12 +409,8 @@ int VID_LoadTexture(const char* name) {
     LOG_Module(LOG_ERROR, kTag, "VID_LoadTexture", "textures array is overfilled");
     return -1;
   }
-  char file[1000] = "";
-  lua_State* L = PushDescription("TEXTURES", name);
-  const bool described = L && lua_type(L, -1) == LUA_TSTRING;
-  if (described) INI_StackStr(file, L, -1);
-  if (L) lua_pop(L, 1);
-  if (!described) {
+  char file[1000];
+  if (!VID_GetTextureFile(name, file, sizeof file)) {
     LOG_Module(LOG_ERROR, kTag, "VID_LoadTexture", "texture desc was not found for \"%s\"", name);
     return -1;
   }

@@ -14,6 +14,8 @@
 // - Single-threaded: the platform's frame thread.
 #pragma once
 
+#include <cstddef>
+
 class CFX;
 class hgeSprite;
 
@@ -43,6 +45,8 @@ bool VID_Failed();
 int VID_LoadTexture(const char* name);
 int VID_DeleteTexture(const char* name);
 int VID_FindTexture(const char* name);
+// TEXTURES[name], the picture's file; false (and "") when it is not a string.
+bool VID_GetTextureFile(const char* name, char* dest, size_t size);
 
 // Sprites. Load and Create answer the id or -1; Delete 1 or 0.
 int VID_LoadSprite(const char* name);

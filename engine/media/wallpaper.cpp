@@ -9,10 +9,9 @@
 #include <system_error>
 #include <vector>
 
-#include "engine/core/ini.h"
 #include "engine/core/log.h"
 #include "engine/core/settings.h"
-#include "engine/media/fx_lua.h"
+#include "engine/media/video.h"
 #include "platform/bmp.h"
 #include "platform/desktop_background.h"
 #include "platform/jpeg.h"
@@ -46,17 +45,8 @@ void Step(const char* func, int step) { LOG_Module(LOG_INFO, kTag, func, "%i", s
 
 int VID_ConvertJpg2Bmp(const char* textureName, const char* bmpName) {
   static const char* const kFunc = "VID_ConvertJpg2Bmp";
-  char file[1000] = "";
-  lua_State* L = INI_GetState();
-  bool described = false;
-  if (L && lua_checkstack(L, 2)) {
-    FXLUA_PushField(L, LUA_GLOBALSINDEX, "TEXTURES");
-    FXLUA_PushField(L, -1, textureName);
-    described = lua_type(L, -1) == LUA_TSTRING;
-    if (described) INI_StackStr(file, L, -1);
-    lua_pop(L, 2);
-  }
-  if (!described) {
+  char file[1000];
+  if (!VID_GetTextureFile(textureName, file, sizeof file)) {
     LOG_Module(LOG_ERROR, kTag, kFunc, "texture desc was not found for \"%s\"", textureName);
     return 0;
   }
