@@ -95,13 +95,18 @@ TEST_F(EditTest, HeldKeyRepeatsAfterThreeHundredThenEveryThirtyMs) {
 
 TEST_F(EditTest, BackspaceTakesACharacterOrADollarGroup) {
   const std::pair<const char*, const char*> cases[] = {
-      {"ab$x$", "ab"}, {"ab$$", "ab"}, {"abc$", ""}, {"abc", "ab"}, {"", ""}, {"$", ""},
+      {"ab$x$", "ab"},
+      {"ab$$", "ab"},
+      {"abc$", ""},
+      {"abc", "ab"},
+      {"", ""},
+      {"$", ""},
       // A profile name given through SetText: the whole last character goes, never a byte.
       {"Zo\xC3\xAB", "Zo"},                          // two bytes
       {"\xE6\x97\xA5\xE6\x9C\xAC", "\xE6\x97\xA5"},  // three
       {"a\xF0\x9F\x98\x80", "a"},                    // four
-      {"\xC3\xA9$x$", "\xC3\xA9"},                     // a "$" group before a character
-      {"ab\xE2\x82", "ab"},  // a character cut short is one character
+      {"\xC3\xA9$x$", "\xC3\xA9"},                   // a "$" group before a character
+      {"ab\xE2\x82", "ab"},                          // a character cut short is one character
   };
   for (const auto& [before, after] : cases) {
     GuiEditRec e;
