@@ -125,6 +125,8 @@ TEST(Datacheck, EachBrokenRuleIsNamedWithItsEntry) {
        "",
        "gui.TEXTS.win_endless_closed_text: a dialog text is printed centred (alignment 2) at x "
        "100"},
+      {"gui.TEXTS.win_abort_text_3[4] = 'bold'", "",
+       "gui.TEXTS.win_abort_text_3[4]: font \"bold\" is not in FONTS"},
       {"gui.TEXTS.mosaic_win_text[3] = 'AAAA\\nAAAAAAAAA'", "",
        "gui.TEXTS.mosaic_win_text[3]: the text is 54 pixels wide, more than WINDOW_TINY holds"},
       // wrong types

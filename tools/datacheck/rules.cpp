@@ -695,7 +695,11 @@ void CheckDialogText(Context& c, const LuaNode& t, const std::string& window) {
   }
   const Box& b = w->second;
   LuaNode font = c.Global("FONTS").Field(t.At(4).Str());
-  if (!NeedInt(c, t.At(1)) || !NeedString(c, t.At(3)) || !font.IsTable()) return;
+  if (!font.IsTable()) {
+    c.Fail(t.At(4), "font " + Quote(t.At(4).Str()) + " is not in FONTS");
+    return;
+  }
+  if (!NeedInt(c, t.At(1)) || !NeedString(c, t.At(3))) return;
   if (t.At(5).Num() != kAlignCentre || 2 * t.At(1).Int() != b.x1 + b.x2) {
     c.Fail(t, "a dialog text is printed centred (alignment 2) at x " +
                   std::to_string((b.x1 + b.x2) / 2) + ", the middle of " + window);
