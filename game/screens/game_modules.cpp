@@ -11,6 +11,7 @@
 #include "game/core/game_lua.h"
 #include "game/core/game_modules.h"
 #include "game/core/profile_manager.h"
+#include "game/dialogs/dialog_fx.h"
 #include "game/dialogs/high_scores.h"
 #include "game/dialogs/options_file.h"
 
@@ -42,6 +43,7 @@ void GAME_RegisterModules() {
     readOptions();
     applyOptions();
   };
+  m.createWindowFx = createWindowFx;
   m.keepEmptySprite = [] {
     g_emptySprite = std::make_unique<TRV_Sprite>(data_names::kEmptySprite);
   };
