@@ -16,7 +16,7 @@ class QMessageWindow : public ChoiceDialog {
   // Replaces the lines; the caller opens the window.
   void setMessage(const char* name);
   size_t lineCount() const { return lines.size(); }
-  const TRV_GUIText& line(size_t index) const { return *lines.at(index); }
+  TRV_GUIText& line(size_t index) { return *lines.at(index); }
 
   void OnProcess() override;
   void DrawAfterElements() override;

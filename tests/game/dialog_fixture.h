@@ -1,0 +1,218 @@
+// A fixture for the game's dialogs on the shipped data: the engine's modules started on the
+// build's data folder as start-up starts them (null graphics backend, sound without a device,
+// input, actions, cursors, fonts, GUI, windows), the game data and the shared dialog effects,
+// a user folder of its own, and frames of synthetic mouse and keyboard input that process
+// and draw one dialog. Skips when the data folder is not built.
+#pragma once
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/actions.h"
+#include "engine/core/engine.h"
+#include "engine/core/ini.h"
+#include "engine/core/input.h"
+#include "engine/core/settings.h"
+#include "engine/core/timing.h"
+#include "engine/gui/gui.h"
+#include "engine/gui/trv_gui_element.h"
+#include "engine/gui/trv_window.h"
+#include "engine/gui/window.h"
+#include "engine/media/cursor.h"
+#include "engine/media/font.h"
+#include "engine/media/particles.h"
+#include "engine/media/sound.h"
+#include "engine/media/trv_fx.h"
+#include "engine/media/trv_sprite.h"
+#include "engine/media/video.h"
+#include "game/core/game_lua.h"
+#include "game/core/profile.h"
+#include "game/core/profile_manager.h"
+#include "game/dialogs/dialog_fx.h"
+#include "game/dialogs/high_scores.h"
+#include "platform/audio_device.h"
+#include "platform/bass.h"
+#include "platform/hge.h"
+#include "platform/input.h"
+#include "platform/null_gfx.h"
+
+class DialogFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    namespace fs = std::filesystem;
+    const fs::path data = TAMBERLIN_BUILD_DATA;
+    if (!fs::exists(data / "engine" / "dialogs.lua")) GTEST_SKIP() << "the data is not built";
+    old_ = fs::current_path();
+    user_ = fs::temp_directory_path() /
+            ("tamberlin_dialogs_" + std::to_string(getpid()) + "_" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(user_);
+    fs::current_path(data);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    Q_ResetStates();
+    Q_SetStateStr(Q_STATE_USERDATA, user_.c_str());
+    hge_ = hgeCreate(HGE_VERSION);
+    hge_->System_SetState(HGE_LOGFILE, (user_ / "test.log").c_str());
+    hge_->System_SetState(HGE_NULLGFX, true);
+    ASSERT_TRUE(hge_->System_Initiate());
+    log_ = platform::NullGfx_Log();
+    ASSERT_EQ(INI_Init(), 1);
+    std::fill(std::begin(SpriteRefCounts), std::end(SpriteRefCounts), 0);
+    VID_SetParticleHooks({VID_InitPS, VID_UpdateAutoPS, VID_DeleteAllPS});
+    ASSERT_EQ(VID_Init(), 1);
+    platform::Input_Reset();
+    ASSERT_EQ(INP_Init(), 1);
+    ACT_Init();
+    CUR_Init();
+    FNT_Reset();
+    SND_Init();
+    SND_Pause();  // the mixer's clock stands still while a test looks at it
+    SND_LoadAll(SND_KIND_EFFECT);
+    GUI_Init();
+    WIN_Init();
+    getGameLua().DoFile("q_gamedata.lua");
+    loadProfiles(getGameLua().GetState(), getActiveProfile());
+    HighScores::load();
+    createWindowFx();
+    hge_->Gfx_BeginScene();
+    started_ = true;
+    Frame(0, 0, false);
+  }
+
+  void TearDown() override {
+    if (!started_) return;
+    hge_->Gfx_EndScene();
+    GUI_Destroy();
+    SND_Done();
+    FNT_ClearFx();
+    VID_Destroy();
+    INI_Done();
+    hge_->System_Shutdown();
+    hge_->System_SetState(HGE_LOGFILE, static_cast<const char*>(nullptr));
+    hge_->Release();
+    Q_QuitFlag = false;
+    Q_ResetStates();
+    std::filesystem::current_path(old_);
+    std::filesystem::remove_all(user_);
+    unsetenv("SDL_AUDIODRIVER");
+  }
+
+  // One frame: the mouse at (x, y) with the left button and Escape as given, the input
+  // layer's update, then the dialog (when given) processed and drawn as its owner would.
+  void Frame(int x, int y, bool left, bool escape = false, TRV_Window* dialog = nullptr) {
+    SDL_Event e = {};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = x;
+    e.motion.y = y;
+    platform::Input_HandleEvent(e);
+    if (left != left_) {
+      e = {};
+      e.type = left ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+      e.button.button = SDL_BUTTON_LEFT;
+      e.button.x = x;
+      e.button.y = y;
+      platform::Input_HandleEvent(e);
+      left_ = left;
+    }
+    if (escape != escape_) {
+      e = {};
+      e.type = escape ? SDL_KEYDOWN : SDL_KEYUP;
+      e.key.keysym.sym = SDLK_ESCAPE;
+      e.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+      platform::Input_HandleEvent(e);
+      escape_ = escape;
+    }
+    TIME_SetDelta(kFrameMs);
+    INP_Update();
+    CUR_Update();
+    platform::Input_FrameDone();
+    if (dialog) {
+      dialog->Process();
+      dialog->Draw(TRV_OWN_POS, TRV_OWN_POS, 0.0f, 1.0f, 0.0f);
+    }
+  }
+  void Frames(int n, int x, int y, bool left, TRV_Window* dialog, bool escape = false) {
+    for (int i = 0; i < n; ++i) Frame(x, y, left, escape, dialog);
+  }
+
+  // Opens the dialog and runs it for a few frames with the mouse away from it.
+  void Show(TRV_Window& dialog) {
+    dialog.Open();
+    Frames(3, 0, 0, false, &dialog);
+  }
+  // A point well inside a widget, from its placed corner; the dialog has run a frame, so
+  // its widgets stand at the window's start.
+  static std::pair<int, int> Inside(TRV_GUIelement& widget, int dx = 20, int dy = 20) {
+    return {widget.GetScreenX() + dx, widget.GetScreenY() + dy};
+  }
+  // Hovers (x, y) until the hover animation has run, then presses and holds the left button.
+  void Press(TRV_Window& dialog, std::pair<int, int> at) {
+    Frames(kSettleFrames, at.first, at.second, false, &dialog);
+    Frames(kSettleFrames, at.first, at.second, true, &dialog);
+  }
+  void Release(TRV_Window& dialog, std::pair<int, int> at) {
+    Frames(kSettleFrames, at.first, at.second, false, &dialog);
+  }
+  void Click(TRV_Window& dialog, std::pair<int, int> at) {
+    Press(dialog, at);
+    Release(dialog, at);
+  }
+  // Escape pressed and released.
+  void Escape(TRV_Window& dialog) {
+    Frames(2, 0, 0, false, &dialog, true);
+    Frames(2, 0, 0, false, &dialog, false);
+  }
+  // The shared effects run on the platform's frame delta, which stands still outside the
+  // frame loop: time is passed to them by hand, then one frame lets the window see it.
+  void PassEffectTime(TRV_Window& dialog, float seconds = 1.0f) {
+    getWindowOpenFx()->Fx().Update(seconds);
+    getWindowCloseFx()->Fx().Update(seconds);
+    Frame(0, 0, false, false, &dialog);
+  }
+
+  // The quads drawn since the last call.
+  std::vector<platform::RecordedQuad> Drawn() {
+    hge_->Gfx_EndScene();
+    std::vector<platform::RecordedQuad> quads = log_->quads;
+    log_->Reset();
+    hge_->Gfx_BeginScene();
+    return quads;
+  }
+
+  // The volume of every playing sample channel and music, in the mixer's order.
+  static std::vector<float> PlayingVolumes() {
+    platform::AudioLock lock;
+    std::vector<float> out;
+    for (uint32_t h : platform::BassMixer().Voices()) {
+      platform::Mixer::VoiceState v;
+      if (platform::BassMixer().GetVoiceState(h, &v) && v.playing) out.push_back(v.volume);
+    }
+    return out;
+  }
+
+  std::string UserFile(const char* name) const {
+    std::ifstream in(user_ / name, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+  std::string Log() const { return UserFile("test.log"); }
+
+  static constexpr int kFrameMs = 20;
+  // Enough 20 ms frames for a button's hover (4 x 40 ms) or press (2 x 40 ms) animation.
+  static constexpr int kSettleFrames = 12;
+
+  HGE* hge_ = nullptr;
+  platform::NullGfxLog* log_ = nullptr;
+  bool started_ = false;
+  bool left_ = false, escape_ = false;
+  std::filesystem::path old_, user_;
+};
