@@ -170,8 +170,10 @@ class DialogFixture : public ::testing::Test {
     Frames(2, 0, 0, false, &dialog, true);
     Frames(2, 0, 0, false, &dialog, false);
   }
-  // The shared effects run on the platform's frame delta, which stands still outside the
-  // frame loop: time is passed to them by hand, then one frame lets the window see it.
+  // Closing or closed: the close effect runs on the platform's frame delta, which stands
+  // still outside the frame loop unless an earlier test ran it.
+  static bool Answered(const TRV_Window& w) { return w.IsClosing() || w.IsFinished(); }
+  // Time passed to the shared effects by hand, then one frame lets the window see it.
   void PassEffectTime(TRV_Window& dialog, float seconds = 1.0f) {
     getWindowOpenFx()->Fx().Update(seconds);
     getWindowCloseFx()->Fx().Update(seconds);

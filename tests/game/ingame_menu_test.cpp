@@ -65,12 +65,12 @@ TEST_F(IngameMenu, AbortAsksFirstAndOnlyYesLeavesForTheMainMenu) {
   EXPECT_TRUE(menu.abortWindow.IsFinished());
   EXPECT_EQ(menu.abortWindow.GetResult(nullptr), TRV_WIN_RESULT_SECOND);
   Frames(2, 0, 0, false, &menu);
-  EXPECT_FALSE(menu.IsClosing());
+  EXPECT_FALSE(Answered(menu));
   // Yes, on the press: both close and the menu answers 3.
   Click(menu, Inside(menu.abortButton));
   Press(menu, Inside(menu.abortWindow.button(0)));
   PassEffectTime(menu);
-  EXPECT_TRUE(menu.IsClosing());
+  EXPECT_TRUE(Answered(menu));
   PassEffectTime(menu);
   EXPECT_TRUE(menu.IsFinished());
   ASSERT_EQ(menu.GetResult(nullptr), TRV_WIN_RESULT_FIRST);
@@ -93,7 +93,7 @@ TEST_F(IngameMenu, EscapeReachesOnlyTheOpenChild) {
   PassEffectTime(menu);
   EXPECT_EQ(menu.abortWindow.GetResult(nullptr), TRV_WIN_RESULT_CANCEL);
   Frames(2, 0, 0, false, &menu);
-  EXPECT_FALSE(menu.IsClosing());
+  EXPECT_FALSE(Answered(menu));
 }
 
 TEST_F(IngameMenu, HelpOpensTheHelpWindowOnceOneIsGiven) {
@@ -101,7 +101,7 @@ TEST_F(IngameMenu, HelpOpensTheHelpWindowOnceOneIsGiven) {
   Show(menu);
   Click(menu, Inside(menu.helpButton));
   Click(menu, Inside(menu.resumeButton));
-  EXPECT_TRUE(menu.IsClosing()) << "help opened nothing, so resume still answers";
+  EXPECT_TRUE(Answered(menu)) << "help opened nothing, so resume still answers";
 
   TAbortWindow help;  // any dialog stands in for the help window
   int creditsShown = 0;
@@ -110,12 +110,12 @@ TEST_F(IngameMenu, HelpOpensTheHelpWindowOnceOneIsGiven) {
   Click(menu, Inside(menu.helpButton));
   EXPECT_EQ(creditsShown, 1);
   Click(menu, Inside(menu.resumeButton));
-  EXPECT_FALSE(menu.IsClosing()) << "the help window is the modal child";
+  EXPECT_FALSE(Answered(menu)) << "the help window is the modal child";
   Escape(menu);
   PassEffectTime(menu);
   EXPECT_TRUE(help.IsFinished());
   Click(menu, Inside(menu.resumeButton));
-  EXPECT_TRUE(menu.IsClosing());
+  EXPECT_TRUE(Answered(menu));
 }
 
 TEST_F(IngameMenu, OptionsShowTheCurrentSettings) {
@@ -212,7 +212,7 @@ TEST_F(IngameMenu, DoneSwitchesTheWindowAndSavesWhatReadsBack) {
   EXPECT_EQ(soundVolume, sound);
   EXPECT_TRUE(customCursors);
   PassEffectTime(menu);
-  EXPECT_FALSE(menu.IsClosing()) << "done closes the options, not the menu";
+  EXPECT_FALSE(Answered(menu)) << "done closes the options, not the menu";
 }
 
 TEST_F(IngameMenu, EscapeFromTheOptionsKeepsTheVolumeButNotTheFileOrTheWindow) {

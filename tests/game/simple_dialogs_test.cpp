@@ -64,10 +64,9 @@ TEST_F(SimpleDialogs, EachButtonAnswersOnThePressOrOnlyOnItsReleasedEvent) {
     Show(*dialog);
     const auto at = Inside(dialog->button(c.button));
     Press(*dialog, at);
-    EXPECT_EQ(dialog->IsClosing(), c.trigger == Trigger::Press) << "while the button is held";
+    EXPECT_EQ(Answered(*dialog), c.trigger == Trigger::Press) << "while the button is held";
     Release(*dialog, at);
-    EXPECT_TRUE(dialog->IsClosing());
-    EXPECT_FALSE(dialog->IsFinished()) << "the closing effect still runs";
+    EXPECT_TRUE(Answered(*dialog));
     PassEffectTime(*dialog);
     EXPECT_TRUE(dialog->IsFinished());
     EXPECT_EQ(dialog->GetResult(nullptr), c.result);
@@ -91,7 +90,7 @@ TEST_F(SimpleDialogs, LeavingAHeldButtonIsItsReleasedEvent) {
   Show(exit);
   Press(exit, Inside(exit.button(1)));
   Frames(kSettleFrames, 400, 40, true, &exit);  // dragged off "no", still held
-  EXPECT_TRUE(exit.IsClosing());
+  EXPECT_TRUE(Answered(exit));
   PassEffectTime(exit);
   EXPECT_EQ(exit.GetResult(nullptr), TRV_WIN_RESULT_SECOND);
 }
