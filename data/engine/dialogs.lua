@@ -69,10 +69,10 @@ line("win_message_options_restart_0", 160, 52)
 line("win_message_options_restart_1", 160, 80)
 
 -- WINDOW_MEDIUM: the lose-life question.
-line("win_lose_life_text_1", 224, 104)
-line("win_lose_life_text_2", 224, 140)
-dialog_button("win_lose_life_button_yes", 84, 200)
-dialog_button("win_lose_life_button_no", 244, 200)
+line("win_lose_life_text_1", 224, 102)
+line("win_lose_life_text_2", 224, 132)
+dialog_button("win_lose_life_button_yes", 84, 180)
+dialog_button("win_lose_life_button_no", 244, 180)
 
 -- WINDOW_MEDIUM: the in-game menu, four menu buttons in a column.
 menu_button("win_ingame_button_resume", 124, 42)
