@@ -13,8 +13,7 @@ void GameDialog::addControl(TRV_GUIelement& control) {
   AddElement(&control);
 }
 
-ChoiceDialog::ChoiceDialog(const char* templateName,
-                           std::initializer_list<const char*> buttonNames,
+ChoiceDialog::ChoiceDialog(const char* templateName, std::initializer_list<const char*> buttonNames,
                            std::initializer_list<const char*> textNames,
                            std::initializer_list<Choice> choiceList)
     : GameDialog(templateName), choices(choiceList) {

@@ -43,8 +43,8 @@ QOptionsWindow::QOptionsWindow()
       cursorsText(names::kOptionsTexts[4]),
       showtipsText(names::kOptionsTexts[5]) {
   for (TRV_GUIelement* control : std::initializer_list<TRV_GUIelement*>{
-           &fullscreenList, &qualityList, &cursorsList, &showtipsList, &musicSlider,
-           &soundSlider, &doneButton}) {
+           &fullscreenList, &qualityList, &cursorsList, &showtipsList, &musicSlider, &soundSlider,
+           &doneButton}) {
     addControl(*control);
   }
   for (TRV_GUIText* t :
@@ -60,7 +60,7 @@ void QOptionsWindow::Open() {
   soundSlider.Record().SetValue(soundVolume);
   fullscreenList.Record().SetSelected(Q_GetWindowed() ? kWindowedItem : kFullScreenItem);
   qualityList.Record().SetSelected(Q_GetScreenBpp() == kTrueColourBpp ? kTrueColourItem
-                                                                       : kHighColourItem);
+                                                                      : kHighColourItem);
   cursorsList.Record().SetSelected(customCursors ? kOwnCursorsItem : kSystemCursorItem);
   showtipsList.Record().SetSelected(getActiveProfile()->showTips ? kShowTipsItem : kNoTipsItem);
 }

@@ -21,8 +21,8 @@ QLoseLifeWindow::QLoseLifeWindow()
                     {kNo, Trigger::Click, TRV_WIN_RESULT_SECOND}}) {}
 
 QEndlessCloedWindow::QEndlessCloedWindow()
-    : ChoiceDialog(names::kWindowSmall, {names::kEndlessClosedButton},
-                   {names::kEndlessClosedText}, {{0, Trigger::Press, TRV_WIN_RESULT_NONE}}) {}
+    : ChoiceDialog(names::kWindowSmall, {names::kEndlessClosedButton}, {names::kEndlessClosedText},
+                   {{0, Trigger::Press, TRV_WIN_RESULT_NONE}}) {}
 
 QMosaicWindow::QMosaicWindow()
     : ChoiceDialog(names::kWindowTiny, {kQuestionYes, kQuestionNo}, {names::kMosaicText},

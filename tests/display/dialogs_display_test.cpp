@@ -162,8 +162,10 @@ TEST_F(DialogsDisplay, EachDialogShowsItsFrameAndWordsOverTheBackdrop) {
     TRV_Window& dialog = own ? *own : *d.shared;
     const fixture::SnapshotBmp shot = Shoot(dialog, d.name);
     ASSERT_TRUE(shot.Valid());
-    const int x1 = WIN_GetDescX(dialog.GetWindowNumber()), y1 = WIN_GetDescY(dialog.GetWindowNumber());
-    const int x2 = WIN_GetDescX2(dialog.GetWindowNumber()), y2 = WIN_GetDescY2(dialog.GetWindowNumber());
+    const int x1 = WIN_GetDescX(dialog.GetWindowNumber()),
+              y1 = WIN_GetDescY(dialog.GetWindowNumber());
+    const int x2 = WIN_GetDescX2(dialog.GetWindowNumber()),
+              y2 = WIN_GetDescY2(dialog.GetWindowNumber());
     EXPECT_TRUE(IsParchment(shot.At(x1 + 20, y1 + 20))) << "the frame's inside";
     EXPECT_FALSE(IsParchment(shot.At(x1 - 8, y1 - 8))) << "the backdrop outside it";
     int ink = 0;

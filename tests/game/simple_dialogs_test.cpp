@@ -2,16 +2,17 @@
 // input: which button gives which result, on the press or only on the released event,
 // Escape, the exit dialog's dog and what confirming an exit does, message lines, and the
 // shared opening effect.
+#include "game/dialogs/simple_dialogs.h"
+
 #include <gtest/gtest.h>
-#include <lua.hpp>
 
 #include <functional>
+#include <lua.hpp>
 #include <memory>
 
 #include "game/dialogs/exit_window.h"
 #include "game/dialogs/ingame_window.h"
 #include "game/dialogs/message_window.h"
-#include "game/dialogs/simple_dialogs.h"
 #include "tests/game/dialog_fixture.h"
 
 namespace {
@@ -30,12 +31,9 @@ struct Dialog {
 };
 
 const Dialog kDialogs[] = {
-    {"exit", Make<QExitWindow>()},
-    {"message", Make<QMessageWindow>()},
-    {"lose life", Make<QLoseLifeWindow>()},
-    {"endless closed", Make<QEndlessCloedWindow>()},
-    {"mosaic", Make<QMosaicWindow>()},
-    {"wallpaper", Make<QConfirmWallpaperSetWindow>()},
+    {"exit", Make<QExitWindow>()},          {"message", Make<QMessageWindow>()},
+    {"lose life", Make<QLoseLifeWindow>()}, {"endless closed", Make<QEndlessCloedWindow>()},
+    {"mosaic", Make<QMosaicWindow>()},      {"wallpaper", Make<QConfirmWallpaperSetWindow>()},
     {"abort", Make<TAbortWindow>()},
 };
 
@@ -49,12 +47,12 @@ TEST_F(SimpleDialogs, EachButtonAnswersOnThePressOrOnlyOnItsReleasedEvent) {
     Trigger trigger;
     int result;
   } cases[] = {
-      {"exit", kYes, Trigger::Click, 3},     {"exit", kNo, Trigger::Click, 4},
-      {"message", 0, Trigger::Click, 0},     {"lose life", kYes, Trigger::Press, 3},
-      {"lose life", kNo, Trigger::Click, 4}, {"endless closed", 0, Trigger::Press, 0},
-      {"mosaic", kYes, Trigger::Click, 3},   {"mosaic", kNo, Trigger::Click, 4},
+      {"exit", kYes, Trigger::Click, 3},      {"exit", kNo, Trigger::Click, 4},
+      {"message", 0, Trigger::Click, 0},      {"lose life", kYes, Trigger::Press, 3},
+      {"lose life", kNo, Trigger::Click, 4},  {"endless closed", 0, Trigger::Press, 0},
+      {"mosaic", kYes, Trigger::Click, 3},    {"mosaic", kNo, Trigger::Click, 4},
       {"wallpaper", kYes, Trigger::Press, 3}, {"wallpaper", kNo, Trigger::Click, 4},
-      {"abort", kYes, Trigger::Press, 3},    {"abort", kNo, Trigger::Click, 4},
+      {"abort", kYes, Trigger::Press, 3},     {"abort", kNo, Trigger::Click, 4},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.dialog) + " button " + std::to_string(c.button));
@@ -105,7 +103,9 @@ TEST_F(SimpleDialogs, TheDogLooksAtTheButtonUnderTheCursor) {
   float pos[2];
   moods[0]->GetDrawXY(pos);
   const auto [sx, sy] = exit.GetStartXY();
-  auto texelOf = [](const platform::RecordedQuad& q) { return std::make_pair(q.v[0].tx, q.v[0].ty); };
+  auto texelOf = [](const platform::RecordedQuad& q) {
+    return std::make_pair(q.v[0].tx, q.v[0].ty);
+  };
   std::vector<std::pair<float, float>> texels;
   Drawn();
   for (auto& m : moods) {

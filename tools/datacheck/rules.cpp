@@ -29,7 +29,7 @@ constexpr int kNoGlyph = 255;
 constexpr int kNotGiven = -1000;
 constexpr int kInherit = -10000;  // a curve bound taken from the previous point
 constexpr int kNoStopFrame = -10000;
-constexpr int kDialogMargin = 24;  // a dialog text keeps this far from its window's edges
+constexpr int kDialogMargin = 24;   // a dialog text keeps this far from its window's edges
 constexpr int kControlMargin = 12;  // a dialog's control and label stay off its wooden border
 constexpr int kAlignLeft = 1;
 constexpr int kAlignCentre = 2;
@@ -812,8 +812,8 @@ void CheckDialogs(Context& c) {
     const Box& b = w->second;
     if (box.any && (box.x1 < b.x1 + kControlMargin || box.y1 < b.y1 + kControlMargin ||
                     box.x2 > b.x2 - kControlMargin || box.y2 > b.y2 - kControlMargin)) {
-      c.Fail(e, "it reaches (" + std::to_string(box.x1) + ", " + std::to_string(box.y1) +
-                    ") to (" + std::to_string(box.x2) + ", " + std::to_string(box.y2) +
+      c.Fail(e, "it reaches (" + std::to_string(box.x1) + ", " + std::to_string(box.y1) + ") to (" +
+                    std::to_string(box.x2) + ", " + std::to_string(box.y2) +
                     "), outside the frame of " + d.window);
     }
   }
