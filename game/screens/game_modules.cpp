@@ -10,9 +10,11 @@
 #include "game/core/data_names.h"
 #include "game/core/game_lua.h"
 #include "game/core/game_modules.h"
+#include "game/core/module_manager.h"
 #include "game/core/profile_manager.h"
 #include "game/dialogs/high_scores.h"
 #include "game/dialogs/options_file.h"
+#include "game/play/game_factory.h"
 
 namespace {
 
@@ -46,4 +48,5 @@ void GAME_RegisterModules() {
     g_emptySprite = std::make_unique<TRV_Sprite>(data_names::kEmptySprite);
   };
   m.releaseEmptySprite = [] { g_emptySprite.reset(); };
+  m.factories[MODULE_GAME] = createGameModule;
 }
