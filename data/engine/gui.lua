@@ -22,6 +22,17 @@ gui.BUTTONS.button_menu = {
   "", "", false, false, false, false,
 }
 
+-- The game screen's small menu button, 160 x 34, on the left board.
+gui.BUTTONS.game_menu = {
+  80, 17,   80, 16,   80, 18,
+  40, 40, 40, 40,
+  4, 2,
+  3, 3, 154, 28,
+  "game_menu_normal", "game_menu_pressed",
+  "", "", false, false, false, false,
+}
+gui_ld.BUTTONS.game_menu = { "game_menu", 35, 558, 1, "Menu", "font_ui", "font_ui", "font_ui", true }
+
 -- The check box, 32 x 32 with its text to the right (left-aligned): text offsets, ms,
 -- hover and press frames, hit rectangle, two states (unticked, ticked), each a normal and a
 -- pressed sprite.

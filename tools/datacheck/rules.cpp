@@ -616,6 +616,35 @@ void CheckTexts(Context& c) {
 
 void CheckRequiredNames(Context& c) {
   for (const char* name : data_names::kSprites) NeedSprite(c, c.Global("SPRITES"), name);
+  for (const char* name : data_names::kLineSprites) {
+    LuaNode line = c.Global("SPRITES").Field(name).At(11);
+    if (!line.IsString() || line.Str().empty()) {
+      c.Fail(line, "the sprite is drawn along its line effect, which it does not name");
+    }
+  }
+  for (const char* name : data_names::kEffects) NeedEffect(c, c.Global("FX"), name, "effect");
+  for (const char* name : data_names::kParticleSystems) {
+    if (!c.Global("ps").Field("ORIGINAL_PS").Field(name).IsTable()) {
+      c.Fail(c.Global("ps").Field("ORIGINAL_PS"), "particle system " + Quote(name) + " is missing");
+    }
+  }
+  for (const char* name : data_names::kGuiTexts) {
+    if (!c.Global("gui").Field("TEXTS").Field(name).IsTable()) {
+      c.Fail(c.Global("gui").Field("TEXTS"), "text " + Quote(name) + " is missing");
+    }
+  }
+  for (const char* name : data_names::kSounds) {
+    if (!c.Global("sounds").Field("SOUNDS").Field(name).IsTable()) {
+      c.Fail(c.Global("sounds").Field("SOUNDS"), "sound " + Quote(name) + " is missing");
+    }
+  }
+  // The game frees the look named like the button, so the button must wear that look.
+  for (const char* name : data_names::kOwnLookButtons) {
+    LuaNode look = c.Global("gui_ld").Field("BUTTONS").Field(name).At(1);
+    if (look.Str() != name) c.Fail(look, "the button's look must be " + Quote(name));
+  }
+  LuaNode constants = c.Global(data_names::kEngineGameConstants).Field("DATA");
+  for (const char* key : data_names::kEngineGameConstantKeys) NeedInt(c, constants.Field(key));
   for (const char* name : data_names::kTextures) {
     if (!c.Global("TEXTURES").Field(name).IsString()) {
       c.Fail(c.Global("TEXTURES"), "texture " + Quote(name) + " is missing");
@@ -659,8 +688,60 @@ void CheckEngineData(lua_State* L, const std::string& dataDir, std::vector<std::
   CheckRequiredNames(c);
 }
 
+namespace {
+
+void CheckGameConstants(Context& c) {
+  LuaNode t = c.Global(data_names::kGameConstants);
+  if (!t.IsTable()) {
+    c.Fail(t, "a table is needed, found " + t.TypeName());
+    return;
+  }
+  const auto needNumber = [&c](const LuaNode& v) {
+    if (!v.IsNumber()) c.Fail(v, "a number is needed, found " + v.TypeName());
+  };
+  const auto needPair = [&](const LuaNode& v) {
+    if (!v.IsTable()) {
+      c.Fail(v, "an {x, y} table is needed, found " + v.TypeName());
+      return;
+    }
+    needNumber(v.At(1));
+    needNumber(v.At(2));
+  };
+  for (const char* key : data_names::kGameConstantInts) NeedInt(c, t.Field(key));
+  for (const char* key : data_names::kGameConstantNumbers) needNumber(t.Field(key));
+  for (const char* key : data_names::kGameConstantPairs) needPair(t.Field(key));
+  for (const char* key : data_names::kGameConstantIntLists) {
+    LuaNode list = t.Field(key);
+    if (list.Length() < 1) c.Fail(list, "a list of at least one whole number is needed");
+    for (int i = 1; i <= list.Length(); ++i) NeedInt(c, list.At(i));
+  }
+  for (const char* key : data_names::kGameConstantHelperButtons) {
+    LuaNode b = t.Field(key);
+    needPair(b.Field("draw_coords"));
+    for (int i = 1; i <= 4; ++i) NeedInt(c, b.Field("active_area").At(i));
+    for (const char* s : data_names::kHelperButtonSprites) NeedString(c, b.Field(s));
+  }
+  LuaNode lines = t.Field(data_names::kGameConstantLongLines);
+  if (!lines.IsTable()) c.Fail(lines, "a list of tables is needed, found " + lines.TypeName());
+  for (int i = 1; i <= lines.Length(); ++i) {
+    LuaNode l = lines.At(i);
+    NeedInt(c, l.Field("line_length"));
+    for (const char* s : {"ps_name", "sound_reach", "sound_collect"}) NeedString(c, l.Field(s));
+    for (int r = 1; r <= data_names::kLongLineMaskSize; ++r) {
+      for (int col = 1; col <= data_names::kLongLineMaskSize; ++col) {
+        NeedInt(c, l.Field("mask").At(r).At(col));
+      }
+    }
+  }
+}
+
+}  // namespace
+
 void CheckGameData(lua_State* L, std::vector<std::string>& problems) {
   Context c{L, "", problems, {}, {}, {}};
+  CheckGameConstants(c);
+  LuaNode pictures = c.Global(data_names::kGameStartSprites);
+  for (int i = 1; i <= data_names::kStoryLevels; ++i) NeedString(c, pictures.At(i));
   LuaNode lines = c.Global("texts").Field(data_names::kLongLineTexts);
   if (!lines.IsTable() || lines.Length() < 1) {
     c.Fail(lines, "a list of at least one text is needed");
