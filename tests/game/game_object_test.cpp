@@ -1,0 +1,277 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/core/actions.h"
+#include "engine/core/engine.h"
+#include "engine/media/particles.h"
+#include "engine/media/video.h"
+#include "game/core/data_names.h"
+#include "game/core/game_modules.h"
+#include "game/core/module_dispatcher.h"
+#include "game/core/module_manager.h"
+#include "game/core/running_game.h"
+#include "game/play/endless_game.h"
+#include "game/play/game_factory.h"
+#include "game/play/game_start_info.h"
+#include "game/play/story_game.h"
+#include "tests/game/shipped_game_fixture.h"
+
+namespace {
+
+// The first free slot of each engine table the game fills: the same before a game is
+// built and after it is gone when the game released everything it took.
+struct FreeSlots {
+  int sprite, ps, act;
+  bool operator==(const FreeSlots&) const = default;
+};
+
+FreeSlots ProbeFreeSlots() {
+  FreeSlots s{};
+  s.sprite = VID_CreateSprite(1, 1, 255, 255, 255, 255, -1000, -1000, -1000, -1000, -1000, -1000,
+                              -1000, -1000, -1000, -1000, -1000, -1000);
+  s.ps = VID_LaunchPS("burst", 0, 0);
+  s.act = ACT_Create(0);
+  VID_DeleteSprite(s.sprite);
+  VID_DeletePS(s.ps);
+  ACT_Delete(s.act);
+  return s;
+}
+
+int Count(const std::string& text, const std::string& part) {
+  int n = 0;
+  for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+class GameObject : public ShippedGame {};
+
+TEST_F(GameObject, BuiltOnTheShippedDataAndDestroyedLeavesNothingBehind) {
+  const FreeSlots before = ProbeFreeSlots();
+  std::unique_ptr<T_Game> game(getNewGame(GAMETYPE_STORY));
+  ASSERT_NE(game, nullptr);
+  EXPECT_NE(dynamic_cast<T_StoryGame*>(game.get()), nullptr);
+  EXPECT_EQ(getCurrentGame(), game.get());
+  EXPECT_NE(ProbeFreeSlots(), before);  // the probe sees what the game holds
+
+  // No level yet: the first frame keeps state 2 until a level asks for another.
+  EXPECT_EQ(game->getGameState(), GS_PLAYING);
+  EXPECT_EQ(game->getPendingState(), GS_NO_CHANGE);
+  EXPECT_EQ(game->getInputMode(), INPUT_LINE);
+  EXPECT_EQ(game->getViewState(), VIEW_PLAYING);
+  EXPECT_FLOAT_EQ(game->getFieldOrigin()[0], 250);
+  EXPECT_FLOAT_EQ(game->getFieldOrigin()[1], 20);
+  EXPECT_EQ(game->getTimeBonusMask(), "Time bonus: %d");
+  EXPECT_EQ(game->getConstants().FREEZE_DURATION, 10000);
+  EXPECT_EQ(longLineBonuses().size(), game->getConstants().long_line_bonus.size());
+  EXPECT_FALSE(longLineBonuses().empty());
+  // Every name the game loads is in the data: nothing was logged as missing.
+  const std::string log = Log();
+  EXPECT_EQ(log.find("not found"), std::string::npos) << log;
+  EXPECT_EQ(log.find("ERROR"), std::string::npos) << log;
+
+  game.reset();
+  EXPECT_EQ(getCurrentGame(), nullptr);
+  EXPECT_EQ(ProbeFreeSlots(), before);
+}
+
+TEST_F(GameObject, TheFactoryBuildsEachModeAndRefusesAnyOther) {
+  std::unique_ptr<T_Game> endless(getNewGame(GAMETYPE_ENDLESS));
+  EXPECT_NE(dynamic_cast<T_EndlessGame*>(endless.get()), nullptr);
+  endless.reset();
+
+  EXPECT_EQ(getNewGame(2), nullptr);
+  EXPECT_TRUE(Q_QuitFlag);
+  EXPECT_EQ(Q_RunningFlag, 0);
+  EXPECT_NE(Log().find("T_GameFactory.getNewGame: wrong game type"), std::string::npos);
+  Q_QuitFlag = false;
+  Q_RunningFlag = 1;
+}
+
+TEST_F(GameObject, TheEndlessModeTakesItsOwnHudLayout) {
+  getActiveProfile()->setGameMode(GAMETYPE_ENDLESS);
+  std::unique_ptr<T_Game> game(getNewGame(GAMETYPE_ENDLESS));
+  const FloatPair& score = currentHudLayout().scorePanelOffset;
+  EXPECT_FLOAT_EQ(score.x, game->getConstants().delta_score_endless.x);
+  EXPECT_FLOAT_EQ(score.y, game->getConstants().delta_score_endless.y);
+  EXPECT_FLOAT_EQ(storyHudLayout().scorePanelOffset.y, game->getConstants().delta_score_story.y);
+}
+
+// Every key of the table, removed on its own, stops the build with an error naming it, and
+// what was built before it is released.
+TEST_F(GameObject, EveryMissingConstantStopsTheBuildNamingItsKey) {
+  std::vector<std::string> keys;
+  for (const char* k : data_names::kGameConstantInts) keys.push_back(k);
+  for (const char* k : data_names::kGameConstantNumbers) keys.push_back(k);
+  for (const char* k : data_names::kGameConstantIntLists) keys.push_back(k);
+  for (const char* k : data_names::kGameConstantPairs) keys.push_back(k);
+  for (const char* k : data_names::kGameConstantHelperButtons) keys.push_back(k);
+  keys.push_back(data_names::kGameConstantLongLines);
+  const FreeSlots before = ProbeFreeSlots();
+  lua_State* L = getGameLua().GetState();
+  for (const std::string& key : keys) {
+    SCOPED_TRACE(key);
+    lua_getglobal(L, "game_constans");
+    lua_getfield(L, -1, key.c_str());
+    const int saved = luaL_ref(L, LUA_REGISTRYINDEX);
+    lua_pushnil(L);
+    lua_setfield(L, -2, key.c_str());
+    try {
+      delete getNewGame(GAMETYPE_STORY);
+      ADD_FAILURE() << "the game was built";
+    } catch (const GameConstantError& e) {
+      EXPECT_NE(std::string(e.what()).find("game_constans." + key + ":"), std::string::npos)
+          << e.what();
+    }
+    lua_rawgeti(L, LUA_REGISTRYINDEX, saved);
+    lua_setfield(L, -2, key.c_str());
+    luaL_unref(L, LUA_REGISTRYINDEX, saved);
+    lua_pop(L, 1);
+    EXPECT_EQ(getCurrentGame(), nullptr);
+    EXPECT_EQ(ProbeFreeSlots(), before);
+  }
+}
+
+TEST_F(GameObject, ConstantsOfTheWrongFormAreRefused) {
+  struct Case {
+    const char* lua;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"game_constans.score_jar = 'lots'", "game_constans.score_jar: a number is needed, found string"},
+      {"game_constans.TIME_BONUS = {}", "game_constans.TIME_BONUS: a list of at least one number"},
+      {"game_constans.delta_timer_story = { 1 }", "game_constans.delta_timer_story[2]: a number"},
+      {"game_constans.helper_button_change.spr_ready = nil",
+       "game_constans.helper_button_change.spr_ready: a string is needed, found nil"},
+      {"game_constans.long_line_bonus[2].mask[11] = nil",
+       "game_constans.long_line_bonus[2].mask[11]: a row of 11 numbers is needed, found nil"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lua);
+    getGameLua().DoFile("q_gamedata.lua");
+    RunGameLua(c.lua);
+    try {
+      delete getNewGame(GAMETYPE_STORY);
+      ADD_FAILURE() << "the game was built";
+    } catch (const GameConstantError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.error), std::string::npos) << e.what();
+    }
+  }
+}
+
+TEST_F(GameObject, LongLineMasksAreKeptColumnByColumn) {
+  RunGameLua(R"(
+    local mask = {}
+    for r = 1, 11 do mask[r] = { 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 } end
+    mask[3][7] = 1
+    test_lines = { { line_length = 7, ps_name = "p", sound_reach = "r", sound_collect = "c",
+                     mask = mask } }
+    no_lines = {}
+  )");
+  const std::vector<LongLineBonus> lines = readLongLineBonuses(getGameLua().Get("test_lines"));
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].line_length, 7);
+  EXPECT_EQ(lines[0].ps_name, "p");
+  EXPECT_EQ(lines[0].sound_reach, "r");
+  EXPECT_EQ(lines[0].sound_collect, "c");
+  int set = 0;
+  for (const auto& column : lines[0].mask) {
+    for (int v : column) set += v;
+  }
+  EXPECT_EQ(set, 1);
+  EXPECT_EQ(lines[0].mask[6][2], 1);
+  EXPECT_TRUE(readLongLineBonuses(getGameLua().Get("no_lines")).empty());
+}
+
+TEST_F(GameObject, ArrivingFlyersActOnTheRunningGame) {
+  std::unique_ptr<T_Game> game(getNewGame(GAMETYPE_STORY));
+  ASSERT_EQ(luaL_dostring(INI_GetState(), "FX.test_arrive = { stopflags = 1, lifetime = 0 }"), 0);
+  const CFX arrived("test_arrive", 0, 0, 0, 0);
+  auto sprite = std::make_shared<TRV_Sprite>("bomb_highlight");
+  HairlineList list;
+  list.add(std::make_unique<TimeFly>(sprite, arrived));
+  list.add(std::make_unique<ScoreFly>(sprite, arrived));
+  list.update();
+  EXPECT_EQ(list.size(), 0u);
+  EXPECT_TRUE(game->getTimer().isFrozen());
+  EXPECT_TRUE(game->isFreezeShown());
+  const int points = game->getConstants().score_bonus_score;
+  EXPECT_EQ(game->getLevelScore(), points);
+  EXPECT_EQ(game->getRunScore(), points);
+
+  // With no game running (the help window's boards) a flyer only flies.
+  game.reset();
+  list.add(std::make_unique<ScoreFly>(sprite, arrived));
+  list.update();
+  EXPECT_EQ(list.size(), 0u);
+}
+
+TEST_F(GameObject, TheDispatcherBuildsTheGameAtTheProfilesLevel) {
+  GAME_Modules().factories[MODULE_GAME] = createGameModule;
+  getActiveProfile()->getModeRecord()->current_level = 1;
+  ModulManager& queue = getModulManager();
+  queue.pushCommand(CMD_CREATE_MODULE, MODULE_GAME);
+  queue.pushCommand(CMD_SET_CURRENT, MODULE_GAME);
+  executeModuleCommands();
+  auto* game = dynamic_cast<T_StoryGame*>(getCurrentModule());
+  ASSERT_NE(game, nullptr);
+  EXPECT_EQ(game->getLevelNumber(), 1);
+  EXPECT_EQ(game->getPendingState(), GS_LEVEL_INTRO);
+
+  getActiveProfile()->getModeRecord()->current_level = 4;
+  queue.pushCommand(CMD_CREATE_MODULE, MODULE_GAME);
+  executeModuleCommands();
+  game = dynamic_cast<T_StoryGame*>(getModule(MODULE_GAME));
+  ASSERT_NE(game, nullptr);
+  EXPECT_EQ(game->getLevelNumber(), 4);
+  deleteAllModules();
+  GAME_ResetModules();
+}
+
+TEST_F(GameObject, TheBannerNamesChapterAndLevelTenLevelsAChapter) {
+  const std::pair<int, const char*> cases[] = {
+      {1, "Chapter 1 - Level 1"}, {10, "Chapter 1 - Level 10"},
+      {11, "Chapter 2 - Level 1"}, {23, "Chapter 3 - Level 3"}};
+  for (const auto& [level, caption] : cases) {
+    T_GameStartInfo banner(level);
+    EXPECT_EQ(banner.getLevelNumberText().GetText(), caption);
+    EXPECT_FALSE(banner.hasPicture());  // the shipped levels' pictures are all ""
+    banner.setColor(128, 255, 255, 255);
+    banner.Draw(0, -200, 0, 1, 1);
+  }
+}
+
+TEST_F(GameObject, ABannerTextFromTheDataIsFilledOnlyWhereItTakesNumbers) {
+  ASSERT_EQ(luaL_dostring(INI_GetState(), "texts.LEVEL_START.level_number = '%s: %d/%d %d'"), 0);
+  RunGameLua("game_start_sprite[12] = 'bomb_highlight'");
+  T_GameStartInfo banner(12);
+  EXPECT_EQ(banner.getLevelNumberText().GetText(), "%s: 2/2 %d");
+  EXPECT_TRUE(banner.hasPicture());
+}
+
+int g_menusBuilt = 0;
+
+TEST_F(GameObject, AGameThatCannotBeBuiltIsLoggedOnceAndSendsThePlayerToTheMenu) {
+  const FreeSlots before = ProbeFreeSlots();
+  RunGameLua("game_constans.score_jar = nil");
+  Q_QuitFlag = false;
+  g_menusBuilt = 0;
+  GAME_Modules().factories[MODULE_GAME] = createGameModule;
+  GAME_Modules().factories[MODULE_MAINMENU] = [] {
+    ++g_menusBuilt;
+    return static_cast<TRV_I_Module*>(nullptr);
+  };
+  getModulManager().pushCommand(CMD_CREATE_MODULE, MODULE_GAME);
+  getModulManager().pushCommand(CMD_SET_CURRENT, MODULE_GAME);
+  executeModuleCommands();
+  EXPECT_EQ(getModule(MODULE_GAME), nullptr);
+  EXPECT_EQ(g_menusBuilt, 1);
+  EXPECT_FALSE(Q_QuitFlag);
+  EXPECT_EQ(Count(Log(), "game_constans.score_jar"), 1) << Log();
+  EXPECT_EQ(getCurrentGame(), nullptr);
+  EXPECT_EQ(ProbeFreeSlots(), before);
+  GAME_ResetModules();
+}
+
+}  // namespace
