@@ -7,12 +7,23 @@
 #include "game/core/fx_apply.h"
 #include "game/core/running_game.h"
 
-void SpriteHairline::step() {
+namespace {
+
+void ApplyFxColor(TRV_Sprite& sprite, const CFX& fx) { applyFxColorToSprite(sprite, fx); }
+void ApplyFxColor(TRV_GUIelement& widget, const CFX& fx) { applyFxColorToGui(widget, fx); }
+
+}  // namespace
+
+template <class Drawable>
+void FxHairline<Drawable>::step() {
   effect.Update(-1.0f);
   if (effect.IsFinished()) arrive();
-  applyFxColorToSprite(*drawable, effect);
+  ApplyFxColor(*drawable, effect);
   drawWithFx(*drawable, effect);
 }
+
+template class FxHairline<TRV_Sprite>;
+template class FxHairline<TRV_GUIelement>;
 
 void ScoreFly::arrive() {
   if (IRunningGame* game = getCurrentGame()) game->addBonusScore();
@@ -25,12 +36,6 @@ void TimeFly::arrive() {
 void CBFFly::arrive() {
   // More than any bar holds: the bar takes what it can, up to its capacity.
   if (IRunningGame* game = getCurrentGame()) game->addComboCharge(1000000);
-}
-
-void ProlongedDrawerGUI::step() {
-  effect.Update(-1.0f);
-  applyFxColorToGui(*drawable, effect);
-  drawWithFx(*drawable, effect);
 }
 
 std::unique_ptr<IHairline> createProlongedDrawer(std::shared_ptr<TRV_Sprite> sprite,

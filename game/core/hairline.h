@@ -26,11 +26,12 @@ class IHairline {
   virtual bool isFinished() = 0;
 };
 
-// The four kinds that carry a sprite.
-class SpriteHairline : public IHairline {
+// A drawable (a sprite or a widget) carried by the flyer's own copy of an effect.
+template <class Drawable>
+class FxHairline : public IHairline {
  public:
   // The effect is copied in its current state: the caller has started it where it goes.
-  SpriteHairline(std::shared_ptr<TRV_Sprite> drawable, const CFX& effect)
+  FxHairline(std::shared_ptr<Drawable> drawable, const CFX& effect)
       : drawable(std::move(drawable)), effect(effect) {}
 
   void step() override;
@@ -40,51 +41,40 @@ class SpriteHairline : public IHairline {
   virtual void arrive() {}
 
  private:
-  std::shared_ptr<TRV_Sprite> drawable;
+  std::shared_ptr<Drawable> drawable;
   CFX effect;
 };
 
-class ScoreFly : public SpriteHairline {
+extern template class FxHairline<TRV_Sprite>;
+extern template class FxHairline<TRV_GUIelement>;
+
+class ScoreFly : public FxHairline<TRV_Sprite> {
  public:
-  using SpriteHairline::SpriteHairline;
+  using FxHairline::FxHairline;
 
  protected:
   void arrive() override;  // the score bonus's points
 };
 
-class TimeFly : public SpriteHairline {
+class TimeFly : public FxHairline<TRV_Sprite> {
  public:
-  using SpriteHairline::SpriteHairline;
+  using FxHairline::FxHairline;
 
  protected:
   void arrive() override;  // the timer freezes
 };
 
-class CBFFly : public SpriteHairline {
+class CBFFly : public FxHairline<TRV_Sprite> {
  public:
-  using SpriteHairline::SpriteHairline;
+  using FxHairline::FxHairline;
 
  protected:
   void arrive() override;  // the combo bar fills to its capacity
 };
 
-class ProlongedDrawer : public SpriteHairline {
- public:
-  using SpriteHairline::SpriteHairline;
-};
-
-class ProlongedDrawerGUI : public IHairline {
- public:
-  ProlongedDrawerGUI(std::shared_ptr<TRV_GUIelement> drawable, const CFX& effect)
-      : drawable(std::move(drawable)), effect(effect) {}
-
-  void step() override;
-  bool isFinished() override { return effect.IsFinished(); }
-
- private:
-  std::shared_ptr<TRV_GUIelement> drawable;
-  CFX effect;
-};
+// Flyers that only fly.
+using ProlongedDrawer = FxHairline<TRV_Sprite>;
+using ProlongedDrawerGUI = FxHairline<TRV_GUIelement>;
 
 std::unique_ptr<IHairline> createProlongedDrawer(std::shared_ptr<TRV_Sprite> sprite,
                                                  const CFX& effect);

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr float kPetSpeed = 150.0f;  // px a second
+constexpr float kPetSpeed = 150.0f;   // px a second
 constexpr float kStepLength = 50.0f;  // one cell
 constexpr int kTimeBonusMaskSize = 1000;
 constexpr int kComboForegrounds = 9;
@@ -25,10 +25,10 @@ constexpr float kFreezeBurstX = 587, kFreezeBurstY = 577;
 // folds into the left one, so that binding never fires).
 constexpr int kKeyRightShift = 53, kKeyL = 37, kKeyM = 49, kKeyT = 19, kKeyZ = 43;
 
-constexpr const char* kPathHintEffects[] = {
-    "simple_path_hint_left",  "simple_path_hint_right",  "simple_path_hint_up",
-    "simple_path_hint_down",  "complex_path_hint_left",  "complex_path_hint_right",
-    "complex_path_hint_up",   "complex_path_hint_down"};
+constexpr const char* kPathHintEffects[] = {"simple_path_hint_left",  "simple_path_hint_right",
+                                            "simple_path_hint_up",    "simple_path_hint_down",
+                                            "complex_path_hint_left", "complex_path_hint_right",
+                                            "complex_path_hint_up",   "complex_path_hint_down"};
 // Only the four named ones: the six further slots would be placeholders nothing draws.
 constexpr const char* kPathHintSprites[] = {"spr_hint_path_left", "spr_hint_path_right",
                                             "spr_hint_path_up", "spr_hint_path_down"};
@@ -50,27 +50,6 @@ std::vector<TRV_LineAnim> PausedLineAnims(std::initializer_list<const char*> nam
 TRV_TimeStream* Main() { return TRV_GetMainTimeStream(); }
 
 }  // namespace
-
-void ParticleInstance::launch(const char* name, int x, int y) {
-  reset();
-  ps = VID_LaunchPS(name, x, y);
-}
-
-void ParticleInstance::reset() {
-  if (ps >= 0) VID_DeletePS(ps);
-  ps = -1;
-}
-
-void CreatedSprite::create(int w, int h, TRV_Color c) {
-  reset();
-  id = VID_CreateSprite(w, h, c.a, c.r, c.g, c.b, -1000, -1000, -1000, -1000, -1000, -1000,
-                        -1000, -1000, -1000, -1000, -1000, -1000);
-}
-
-void CreatedSprite::reset() {
-  if (id >= 0) VID_DeleteSprite(id);
-  id = -1;
-}
 
 void ButtonLookRelease::release() {
   if (look) GUI_BUTTON_DeleteGraphics(look);
@@ -185,15 +164,14 @@ T_Game::T_Game()
       reminderEffects(PausedLineAnims({"cb_reminder_effect_1", "cb_reminder_effect_2",
                                        "cb_reminder_effect_3", "cb_reminder_effect_4"})) {
   for (int i = 0; i < 8; ++i) {
-    pathHintFx[i].Load(kPathHintEffects[i], FX_NOT_GIVEN, FX_NOT_GIVEN, FX_NOT_GIVEN,
-                       FX_NOT_GIVEN);
+    pathHintFx[i].Load(kPathHintEffects[i], FX_NOT_GIVEN, FX_NOT_GIVEN, FX_NOT_GIVEN, FX_NOT_GIVEN);
   }
 
   currentGameSlot.set(this);
   menuButton.SetSoundOnCover(data_names::kSoundMenuIn);
   menuButton.SetSoundOnClick(data_names::kSoundMenuMoveNormal);
   timerIceAppearFx.Stop();
-  bombHighlightPS.launch("bomb_highlight", -100, -100);
+  bombHighlightPS.reset(VID_LaunchPS("bomb_highlight", -100, -100));
   for (TRV_LineAnim& r : reminderEffects) r.paused = true;
 
   comboForegrounds.reserve(kComboForegrounds);
@@ -229,15 +207,18 @@ T_Game::T_Game()
   const bool endless = profile && profile->gameMode == GAMETYPE_ENDLESS;
   currentHudLayout() = endless ? endlessHudLayout() : storyHudLayout();
 
-  shadeSprite.create(kScreenW, kScreenH, kShadeColor);
+  const TRV_Color& c = kShadeColor;
+  shadeSprite.reset(VID_CreateSprite(kScreenW, kScreenH, c.a, c.r, c.g, c.b, -1000, -1000, -1000,
+                                     -1000, -1000, -1000, -1000, -1000, -1000, -1000, -1000,
+                                     -1000));
   timeToShowHelp = constants.time_to_show_help;
 
   pathHintSprites.reserve(std::size(kPathHintSprites));
   for (const char* name : kPathHintSprites) pathHintSprites.push_back(MakeSprite(name));
 
   longLineBonuses() = constants.long_line_bonus;
-  for (CFX& fx : areaHintFx()) fx.Load("area_hint", FX_NOT_GIVEN, FX_NOT_GIVEN, FX_NOT_GIVEN,
-                                       FX_NOT_GIVEN);
+  for (CFX& fx : areaHintFx())
+    fx.Load("area_hint", FX_NOT_GIVEN, FX_NOT_GIVEN, FX_NOT_GIVEN, FX_NOT_GIVEN);
 }
 
 T_Game::~T_Game() {

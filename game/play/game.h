@@ -29,6 +29,7 @@
 #include "engine/media/trv_fx.h"
 #include "engine/media/trv_motion.h"
 #include "engine/media/trv_sprite.h"
+#include "engine/media/video.h"
 #include "game/core/game_timer.h"
 #include "game/core/hairline.h"
 #include "game/core/running_game.h"
@@ -61,30 +62,20 @@ struct SquareAction {
   int code, col, row;
 };
 
-// Owns one particle-system instance of the engine.
-class ParticleInstance {
+// Owns one entry of an engine table (a particle-system instance, a made sprite) and frees
+// it once, with the table's own call.
+template <auto Free>
+class EngineHandle {
  public:
-  ParticleInstance() = default;
-  ParticleInstance(const ParticleInstance&) = delete;
-  ParticleInstance& operator=(const ParticleInstance&) = delete;
-  ~ParticleInstance() { reset(); }
-  void launch(const char* name, int x, int y);
-  void reset();
-  int get() const { return ps; }
-
- private:
-  int ps = -1;
-};
-
-// Owns one sprite the game made itself with VID_CreateSprite.
-class CreatedSprite {
- public:
-  CreatedSprite() = default;
-  CreatedSprite(const CreatedSprite&) = delete;
-  CreatedSprite& operator=(const CreatedSprite&) = delete;
-  ~CreatedSprite() { reset(); }
-  void create(int w, int h, TRV_Color c);
-  void reset();
+  EngineHandle() = default;
+  EngineHandle(const EngineHandle&) = delete;
+  EngineHandle& operator=(const EngineHandle&) = delete;
+  ~EngineHandle() { reset(); }
+  // Frees the entry held, then holds the new one (-1: none).
+  void reset(int newId = -1) {
+    if (id >= 0) Free(id);
+    id = newId;
+  }
   int get() const { return id; }
 
  private:
@@ -284,8 +275,8 @@ class T_Game : public TRV_I_Module, public IRunningGame {
   int shuffleState = 0;
   HairlineList flyingTexts, overlayFlyers;
   std::vector<SquareAction> squareActions;
-  ParticleInstance bombHighlightPS;  // launched last, deleted first
-  CreatedSprite shadeSprite;         // 800 x 600 translucent black under an open dialog
+  EngineHandle<VID_DeletePS> bombHighlightPS;  // launched last, deleted first
+  EngineHandle<VID_DeleteSprite> shadeSprite;  // 800 x 600 translucent black under a dialog
 };
 
 // The four "area_hint" effects, started again at every game's construction.

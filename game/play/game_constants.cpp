@@ -115,8 +115,9 @@ std::vector<int> IntList(const TRV_LuaValue& v, const std::string& path) {
   std::vector<int> out;
   for (int i = 1; i <= v.Length(); ++i) out.push_back(Int(v.GetIndex(i), At(path, i)));
   // Play picks entries by line length and always reads one.
-  if (out.empty()) throw GameConstantError(std::string(data_names::kGameConstants) + "." + path +
-                                           ": a list of at least one number is needed");
+  if (out.empty())
+    throw GameConstantError(std::string(data_names::kGameConstants) + "." + path +
+                            ": a list of at least one number is needed");
   return out;
 }
 
@@ -125,7 +126,8 @@ HelperButtonDesc Button(const TRV_LuaValue& v, const std::string& path) {
   HelperButtonDesc d;
   d.drawCoords = Pair(v.GetField("draw_coords"), path + ".draw_coords");
   const std::string area = path + ".active_area";
-  const TRV_LuaValue a = Need(v.GetField("active_area"), LUA_TTABLE, "an {x1, y1, x2, y2} table", area);
+  const TRV_LuaValue a =
+      Need(v.GetField("active_area"), LUA_TTABLE, "an {x1, y1, x2, y2} table", area);
   for (int i = 0; i < 4; ++i) d.activeArea[i] = Int(a.GetIndex(i + 1), At(area, i + 1));
   std::string* sprites[] = {&d.sprUnavailable, &d.sprAvailable, &d.sprReady, &d.sprActive};
   for (int i = 0; i < 4; ++i) {
@@ -147,8 +149,10 @@ LongLineBonus LongLine(const TRV_LuaValue& v, const std::string& path) {
   // Lua rows are field rows: the record keeps them column by column.
   for (int b_ = 0; b_ < kLongLineMask; ++b_) {
     const std::string rowPath = At(maskPath, b_ + 1);
-    const TRV_LuaValue row = Need(mask.GetIndex(b_ + 1), LUA_TTABLE, "a row of 11 numbers", rowPath);
-    for (int a = 0; a < kLongLineMask; ++a) b.mask[a][b_] = Int(row.GetIndex(a + 1), At(rowPath, a + 1));
+    const TRV_LuaValue row =
+        Need(mask.GetIndex(b_ + 1), LUA_TTABLE, "a row of 11 numbers", rowPath);
+    for (int a = 0; a < kLongLineMask; ++a)
+      b.mask[a][b_] = Int(row.GetIndex(a + 1), At(rowPath, a + 1));
   }
   return b;
 }

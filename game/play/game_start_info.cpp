@@ -35,8 +35,8 @@ T_GameStartInfo::T_GameStartInfo(int level)
   if (!pictureName.empty()) picture = MakeSprite(pictureName);
   const int chapter = (level - 1) / kLevelsPerChapter + 1;
   const int inChapter = (level - 1) % kLevelsPerChapter + 1;
-  levelNumberText.SetText(fillNumberText(LevelStartText("level_number", INI_NO_INDEX),
-                                         {chapter, inChapter}));
+  levelNumberText.SetText(
+      fillNumberText(LevelStartText("level_number", INI_NO_INDEX), {chapter, inChapter}));
 }
 
 void T_GameStartInfo::Draw(float x, float y, float angle, float hscale, float vscale) {

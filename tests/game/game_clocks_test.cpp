@@ -28,8 +28,10 @@ TEST(GameTimer, AFreezeHoldsTheTimeAndItsLastFrameTakesNoneOff) {
   T_Timer timer(5000, 60000, 220);
   timer.setDisplayedTime(5000);
   timer.freeze(100);
-  RunFrames(timer, {{40, 5000, 5000, true}, {40, 5000, 5000, true}, {40, 5000, 5000, false},
-              {40, 4960, 4960, false}});
+  RunFrames(timer, {{40, 5000, 5000, true},
+                    {40, 5000, 5000, true},
+                    {40, 5000, 5000, false},
+                    {40, 4960, 4960, false}});
 }
 
 TEST(GameTimer, AFreezeOfNoTimeFreezesNothing) {

@@ -139,7 +139,8 @@ TEST_F(GameObject, ConstantsOfTheWrongFormAreRefused) {
     const char* error;
   };
   const Case cases[] = {
-      {"game_constans.score_jar = 'lots'", "game_constans.score_jar: a number is needed, found string"},
+      {"game_constans.score_jar = 'lots'",
+       "game_constans.score_jar: a number is needed, found string"},
       {"game_constans.TIME_BONUS = {}", "game_constans.TIME_BONUS: a list of at least one number"},
       {"game_constans.delta_timer_story = { 1 }", "game_constans.delta_timer_story[2]: a number"},
       {"game_constans.helper_button_change.spr_ready = nil",
@@ -230,9 +231,10 @@ TEST_F(GameObject, TheDispatcherBuildsTheGameAtTheProfilesLevel) {
 }
 
 TEST_F(GameObject, TheBannerNamesChapterAndLevelTenLevelsAChapter) {
-  const std::pair<int, const char*> cases[] = {
-      {1, "Chapter 1 - Level 1"}, {10, "Chapter 1 - Level 10"},
-      {11, "Chapter 2 - Level 1"}, {23, "Chapter 3 - Level 3"}};
+  const std::pair<int, const char*> cases[] = {{1, "Chapter 1 - Level 1"},
+                                               {10, "Chapter 1 - Level 10"},
+                                               {11, "Chapter 2 - Level 1"},
+                                               {23, "Chapter 3 - Level 3"}};
   for (const auto& [level, caption] : cases) {
     T_GameStartInfo banner(level);
     EXPECT_EQ(banner.getLevelNumberText().GetText(), caption);

@@ -52,9 +52,8 @@ TEST(HairlineList, FinishedFlyersGoAndTheOthersKeepTheirOrder) {
 TEST(HairlineList, AFlyerAddedDuringAnUpdateIsSteppedFromTheNext) {
   Log log;
   HairlineList list;
-  list.add(std::make_unique<CountedFlyer>("a", 1, log, [&] {
-    list.add(std::make_unique<CountedFlyer>("late", 2, log));
-  }));
+  list.add(std::make_unique<CountedFlyer>(
+      "a", 1, log, [&] { list.add(std::make_unique<CountedFlyer>("late", 2, log)); }));
   list.add(std::make_unique<CountedFlyer>("b", 2, log));
   list.update();
   EXPECT_EQ(log, (Log{"a", "~a", "b"}));
@@ -116,7 +115,8 @@ TEST_F(FlyerArrival, AFlyerReachesItsTargetAndArrivesOnce) {
   ASSERT_EQ(luaL_dostring(INI_GetState(), R"(
     FX.test_fly = { stopflags = 2, pos = { 300, 400, 120, 90 }, motion = { type = 1 },
                     velocity = { type = 1, param = 0, data = { 0, 3000, 3000 } } }
-  )"), 0);
+  )"),
+            0);
   CFX fly("test_fly", -1000, -1000, -1000, -1000);
   auto sprite = std::make_shared<TRV_Sprite>("bomb_highlight");
   HairlineList list;

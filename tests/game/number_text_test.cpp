@@ -14,7 +14,7 @@ TEST(NumberText, TakesOnlyItsOwnConversionsAndCopiesTheRest) {
   const Case cases[] = {
       {"Chapter %d, level %d", {2, 1}, "Chapter 2, level 1"},
       {"Combo x%i", {-3}, "Combo x-3"},
-      {"%s and %d", {5}, "%s and 5"},  // a stray %s is text, and takes no number
+      {"%s and %d", {5}, "%s and 5"},    // a stray %s is text, and takes no number
       {"%d then %d", {7}, "7 then %d"},  // more conversions than numbers
       {"%d", {1, 2}, "1"},
       {"100%% of %d", {3}, "100% of 3"},
