@@ -30,6 +30,7 @@
 #include "engine/media/trv_motion.h"
 #include "engine/media/trv_sprite.h"
 #include "engine/media/video.h"
+#include "game/core/field_origin.h"
 #include "game/core/game_timer.h"
 #include "game/core/hairline.h"
 #include "game/core/running_game.h"
@@ -233,6 +234,7 @@ class T_Game : public TRV_I_Module, public IRunningGame {
   int petCol = 0, petRow = 0;
   float petStepOffset[2] = {}, lastScroll[2] = {};
   float fieldOrigin[2] = {250, 20};
+  GameFieldOriginHook fieldOriginHook{fieldOrigin};  // the pieces read the origin through it
   float scroll[2] = {};
   bool visitedMarks[10][10] = {};
   int lockGroupLabels[10][10] = {};
@@ -255,7 +257,7 @@ class T_Game : public TRV_I_Module, public IRunningGame {
   bool freezeShown = false;
 
   TRV_GUIButton menuButton;
-  ButtonLookRelease menuButtonLook{data_names::kGameMenuButton};  // before the button goes
+  ButtonLookRelease menuButtonLook{data_names::kGameMenuLook};  // before the button goes
   TRV_GUIText scoreText, livesText, goText, timeBonusText, timeOutText, gameOverText;
   TRV_GUIText pressAnyKeyText, mapNumberText;
   TRV_Act actSelect, actLeftClick, actRightClick, actAnyKey, actAnyButton, actEscape, actShift;

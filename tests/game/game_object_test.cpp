@@ -8,6 +8,7 @@
 #include "engine/media/particles.h"
 #include "engine/media/video.h"
 #include "game/core/data_names.h"
+#include "game/core/field_origin.h"
 #include "game/core/game_modules.h"
 #include "game/core/module_dispatcher.h"
 #include "game/core/module_manager.h"
@@ -62,6 +63,10 @@ TEST_F(GameObject, BuiltOnTheShippedDataAndDestroyedLeavesNothingBehind) {
   EXPECT_EQ(game->getViewState(), VIEW_PLAYING);
   EXPECT_FLOAT_EQ(game->getFieldOrigin()[0], 250);
   EXPECT_FLOAT_EQ(game->getFieldOrigin()[1], 20);
+  float origin[2];
+  getGameFieldOrigin(origin);
+  EXPECT_FLOAT_EQ(origin[0], 250);
+  EXPECT_FLOAT_EQ(origin[1], 20);
   EXPECT_EQ(game->getTimeBonusMask(), "Time bonus: %d");
   EXPECT_EQ(game->getConstants().FREEZE_DURATION, 10000);
   EXPECT_EQ(longLineBonuses().size(), game->getConstants().long_line_bonus.size());
@@ -73,6 +78,8 @@ TEST_F(GameObject, BuiltOnTheShippedDataAndDestroyedLeavesNothingBehind) {
 
   game.reset();
   EXPECT_EQ(getCurrentGame(), nullptr);
+  getGameFieldOrigin(origin);
+  EXPECT_FLOAT_EQ(origin[0], 0);
   EXPECT_EQ(ProbeFreeSlots(), before);
 }
 

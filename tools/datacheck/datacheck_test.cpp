@@ -133,6 +133,26 @@ TEST(Datacheck, EachBrokenRuleIsNamedWithItsEntry) {
       {"", "game_constans.long_line_bonus[1].mask[4][9] = true",
        "game_constans.long_line_bonus[1].mask[4][9]: a whole number is needed, found boolean"},
       {"", "game_start_sprite[50] = nil", "game_start_sprite[50]: a string is needed, found nil"},
+      {"windows_sd.WINDOW_LS = nil", "", "windows_sd: template \"WINDOW_LS\" is missing"},
+      {"gui.BUTTONS.game_menu = nil", "", "gui.BUTTONS: look \"game_menu\" is missing"},
+      // dialog texts: present, centred on their window's layout rectangle, inside its frame
+      {"gui.TEXTS.win_lose_life_text_2 = nil", "",
+       "gui.TEXTS.win_lose_life_text_2: the dialog text is missing"},
+      {"gui.TEXTS.win_message_options_restart_0 = nil", "",
+       "gui.TEXTS: message line \"win_message_options_restart_0\" is missing"},
+      {"gui.TEXTS.win_abort_text_2[1] = 40", "",
+       "gui.TEXTS.win_abort_text_2: a dialog text is printed centred (alignment 2) at x 50, "
+       "the middle of WINDOW_TINY"},
+      {"gui.TEXTS.exit_win_text_1[5] = 1", "",
+       "gui.TEXTS.exit_win_text_1: a dialog text is printed centred"},
+      {"windows_sd.WINDOW_SMALL.element0 = { 'win_wide', 0, 0, true, 'win_wide', 100, 0, true }",
+       "",
+       "gui.TEXTS.win_endless_closed_text: a dialog text is printed centred (alignment 2) at x "
+       "100"},
+      {"gui.TEXTS.win_abort_text_3[4] = 'bold'", "",
+       "gui.TEXTS.win_abort_text_3[4]: font \"bold\" is not in FONTS"},
+      {"gui.TEXTS.mosaic_win_text[3] = 'AAAA\\nAAAAAAAAA'", "",
+       "gui.TEXTS.mosaic_win_text[3]: the text is 54 pixels wide, more than WINDOW_TINY holds"},
       // wrong types
       {"SPRITES.anim[2] = '0'", "", "SPRITES.anim[2]: a whole number is needed, found string"},
       {"SPRITES.anim[4] = 12.5", "", "SPRITES.anim[4]: a whole number is needed, found 12.5"},
