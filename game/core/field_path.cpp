@@ -121,6 +121,8 @@ std::vector<IntPoint> walkEndlessPath(int width, int height, IntPoint start, int
 std::vector<IntPoint> straightPath(int width, int height, IntPoint start, int length) {
   const int direction = MainDirection(width, height, start).first;
   std::vector<IntPoint> path{start};
-  Run(path, direction, std::clamp(length, 0, RoomAhead(width, height, start, direction)));
+  constexpr int kShortest = 3;  // steps of the shortest path the pet can walk
+  Run(path, direction,
+      std::clamp(std::max(length, kShortest), 0, RoomAhead(width, height, start, direction)));
   return path;
 }

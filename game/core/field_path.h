@@ -30,5 +30,6 @@ PathFault findPathFault(const std::vector<IntPoint>& path, int width, int height
 // first square. Random numbers from RND_Below and RND_Range.
 std::vector<IntPoint> walkEndlessPath(int width, int height, IntPoint start, int length,
                                       int segments);
-// A straight run of up to length squares after start, along the direction with the most room.
+// A straight run after start along the direction with the most room: length squares, at
+// least 3 and no more than fit.
 std::vector<IntPoint> straightPath(int width, int height, IntPoint start, int length);

@@ -61,6 +61,8 @@ class T_GameField_Square {
   int drawLayer() const;
   int getPathShape() const { return pathShape; }
   T_Square_Element* getItem() const { return item.get(); }
+  TRV_Fx* getOverlay() const { return overlay.get(); }
+  const std::string& getOverlaySound() const { return overlaySound; }
 
   // Replaces the piece (null empties the square) and tells it its cell.
   void setItem(std::unique_ptr<T_Square_Element> piece, int column, int row);
