@@ -8,6 +8,9 @@
 
 namespace {
 
+constexpr int kPathTries = 10;
+constexpr int kMinPath = 4;
+
 // Room in each direction from start counting the start cell itself, and the direction with
 // the most, ties going to left, right, up, down.
 std::pair<int, int> MainDirection(int width, int height, IntPoint start) {
@@ -125,4 +128,18 @@ std::vector<IntPoint> straightPath(int width, int height, IntPoint start, int le
   Run(path, direction,
       std::clamp(std::max(length, kShortest), 0, RoomAhead(width, height, start, direction)));
   return path;
+}
+
+std::vector<IntPoint> generateEndlessPath(int width, int height, IntPoint start, int length,
+                                          int segments, bool& fellBack, PathFault& lastFault) {
+  for (int attempt = 0; attempt < kPathTries; ++attempt) {
+    std::vector<IntPoint> walk = walkEndlessPath(width, height, start, length, segments);
+    lastFault = findPathFault(walk, width, height, kMinPath);
+    if (lastFault.ok()) {
+      fellBack = false;
+      return walk;
+    }
+  }
+  fellBack = true;
+  return straightPath(width, height, start, length);
 }

@@ -30,6 +30,10 @@ PathFault findPathFault(const std::vector<IntPoint>& path, int width, int height
 // first square. Random numbers from RND_Below and RND_Range.
 std::vector<IntPoint> walkEndlessPath(int width, int height, IntPoint start, int length,
                                       int segments);
+// The endless path as the game makes it: walks until one keeps the path rules (a few tries),
+// else a straight run; fellBack tells which.
+std::vector<IntPoint> generateEndlessPath(int width, int height, IntPoint start, int length,
+                                          int segments, bool& fellBack, PathFault& lastFault);
 // A straight run after start along the direction with the most room: length squares, at
 // least 3 and no more than fit.
 std::vector<IntPoint> straightPath(int width, int height, IntPoint start, int length);

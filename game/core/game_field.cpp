@@ -13,7 +13,6 @@ namespace {
 
 constexpr const char* kTag = "gamefield";
 constexpr int kMaxColors = 5;
-constexpr int kPathTries = 10;
 constexpr int kMinPath = 4;
 int g_kindCount = kMaxColors;
 
@@ -277,18 +276,14 @@ void GameField::generatePath(int x, int y, int length, int segments, int) {
   if (!path.empty()) getSquare(path.back().x, path.back().y).setItem(nullptr, 0, 0);
   path.clear();
   const IntPoint start{std::clamp(x, 0, width - 1), std::clamp(y, 0, height - 1)};
-  std::vector<IntPoint> walk;
+  bool fellBack = false;
   PathFault fault;
-  for (int attempt = 0; attempt < kPathTries; ++attempt) {
-    walk = walkEndlessPath(width, height, start, length, segments);
-    fault = findPathFault(walk, width, height, kMinPath);
-    if (fault.ok()) break;
-  }
-  if (!fault.ok()) {
+  std::vector<IntPoint> walk =
+      generateEndlessPath(width, height, start, length, segments, fellBack, fault);
+  if (fellBack) {
     LOG_Module(LOG_WARNING, kTag, "generatePath",
                "no sound path of length %d in %d runs from (%d, %d) (%s); a straight run instead",
                length, segments, start.x, start.y, fault.rule.c_str());
-    walk = straightPath(width, height, start, length);
   }
   path = std::move(walk);
   computePathShapes();

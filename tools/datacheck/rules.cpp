@@ -616,6 +616,23 @@ void CheckTexts(Context& c) {
 
 void CheckRequiredNames(Context& c) {
   for (const char* name : data_names::kSprites) NeedSprite(c, c.Global("SPRITES"), name);
+  // The field waits for these to end, or drops what they animate when they have.
+  LuaNode fx = c.Global("FX");
+  for (const char* name : data_names::kEndingEffects) {
+    LuaNode e = fx.Field(name);
+    const int stop = e.Field("stopflags").Int();
+    const bool byLifetime = (stop & 1) && e.Field("lifetime").IsNumber();
+    const bool byMotion = (stop & 2) && e.Field("motion").IsTable();
+    if (!e.IsTable()) {
+      c.Fail(fx, "effect " + Quote(name) + " is missing");
+    } else if (!byLifetime && !byMotion) {
+      c.Fail(e, "must end: stopflags bit 1 with a lifetime, or bit 2 with a motion");
+    }
+  }
+  LuaNode sounds = c.Global("sounds").Field("SOUNDS");
+  for (const char* name : data_names::kSounds) {
+    if (!sounds.Field(name).IsTable()) c.Fail(sounds, "sound " + Quote(name) + " is missing");
+  }
   for (const char* name : data_names::kTextures) {
     if (!c.Global("TEXTURES").Field(name).IsString()) {
       c.Fail(c.Global("TEXTURES"), "texture " + Quote(name) + " is missing");
