@@ -79,15 +79,17 @@ PathFault findPathFault(const std::vector<IntPoint>& path, int width, int height
 
 std::vector<IntPoint> walkEndlessPath(int width, int height, IntPoint start, int length,
                                       int segments) {
-  segments = std::max(1, segments);
+  // No walk on a 25 x 25 field is longer: bounds keep the arithmetic small and the loop short.
+  const int most = width * height;
+  segments = std::clamp(segments, 1, most);
+  length = std::clamp(length, 0, most);
   std::vector<IntPoint> path{start};
   const auto [mainDir, room] = MainDirection(width, height, start);
   const bool vertical = mainDir == DIR_UP || mainDir == DIR_DOWN;
   const int c = RND_Below(2);
   int mainRuns = (c + segments) / 2;
   int sideRuns = segments - mainRuns;
-  int mainLeft = std::min(room, static_cast<int>(static_cast<long long>(mainRuns) * length /
-                                                  segments));
+  int mainLeft = std::min(room, mainRuns * length / segments);
   int sideLeft = length - mainLeft;
   for (int run = c; run < c + segments; ++run) {
     const IntPoint at = path.back();
