@@ -94,32 +94,26 @@ TEST_F(LevelCheckTest, EachBrokenLevelFailsWithItsOwnMessage) {
       {"time_not_a_number", true, ".start_time: a whole number is needed"},
       {"boxed_in", false, ".path[2]: only 5 playable cells join (1, 1) in view; lines may run out"},
   };
-  const TRV_LuaValue broken = lua_.Get("broken_story");
-  for (const BrokenCase& c : story) {
-    const std::string name = std::string("story_level[") + c.level + "]";
-    const std::vector<Finding> found = Check(broken.GetField(c.level), name, LevelMode::kStory);
-    bool seen = false;
-    for (const Finding& f : found) seen |= f.error == c.error && f.text == name + c.message;
-    EXPECT_TRUE(seen) << c.level << " gave:\n" << Texts(found);
-    if (c.error) {
-      EXPECT_GE(Errors(found), 1) << c.level;
+  // Each broken copy gives its own finding, of its own severity.
+  auto expectEach = [&](const char* table, const char* levels, LevelMode mode, const auto& cases) {
+    const TRV_LuaValue broken = lua_.Get(table);
+    for (const BrokenCase& c : cases) {
+      const std::string name = std::string(levels) + "[" + c.level + "]";
+      const std::vector<Finding> found = Check(broken.GetField(c.level), name, mode);
+      bool seen = false;
+      for (const Finding& f : found) seen |= f.error == c.error && f.text == name + c.message;
+      EXPECT_TRUE(seen) << c.level << " gave:\n" << Texts(found);
+      EXPECT_EQ(Errors(found) > 0, c.error) << c.level << " gave:\n" << Texts(found);
     }
-  }
+  };
+  expectEach("broken_story", "story_level", LevelMode::kStory, story);
 
   const BrokenCase endless[] = {
       {"runs_zero", true, ".random_path_params[3]: 0 runs; at least 1 (the walk divides by it)"},
       {"shortest_below_four", true, ".random_path_params[1]: the shortest path is 3, below 4"},
       {"grass_anywhere", true, ".predefined_element[1]: kind 11 could stand on a generated path"},
   };
-  const TRV_LuaValue brokenEndless = lua_.Get("broken_endless");
-  for (const BrokenCase& c : endless) {
-    const std::string name = std::string("endless_level[") + c.level + "]";
-    const std::vector<Finding> found = Check(brokenEndless.GetField(c.level), name, LevelMode::kEndless);
-    bool seen = false;
-    for (const Finding& f : found) seen |= f.error && f.text.rfind(name + c.message, 0) == 0;
-    EXPECT_TRUE(seen) << c.level << " gave:\n" << Texts(found);
-    EXPECT_GE(Errors(found), 1) << c.level << " gave:\n" << Texts(found);
-  }
+  expectEach("broken_endless", "endless_level", LevelMode::kEndless, endless);
 }
 
 TEST_F(LevelCheckTest, TheViewFollowsThePetToEveryNextSquare) {
