@@ -14,9 +14,10 @@ constexpr int kMinPath = 4;
 // Room in each direction from start counting the start cell itself, and the direction with
 // the most, ties going to left, right, up, down.
 std::pair<int, int> MainDirection(int width, int height, IntPoint start) {
-  const std::pair<int, int> order[] = {
-      {DIR_LEFT, start.x + 1}, {DIR_RIGHT, width - start.x},
-      {DIR_UP, start.y + 1},   {DIR_DOWN, height - start.y}};
+  const std::pair<int, int> order[] = {{DIR_LEFT, start.x + 1},
+                                       {DIR_RIGHT, width - start.x},
+                                       {DIR_UP, start.y + 1},
+                                       {DIR_DOWN, height - start.y}};
   std::pair<int, int> best = order[0];
   for (const auto& o : order)
     if (o.second > best.second) best = o;
@@ -26,10 +27,14 @@ std::pair<int, int> MainDirection(int width, int height, IntPoint start) {
 // Squares left between p and the field's edge in a direction.
 int RoomAhead(int width, int height, IntPoint p, int direction) {
   switch (direction) {
-    case DIR_UP: return p.y;
-    case DIR_LEFT: return p.x;
-    case DIR_DOWN: return height - p.y - 1;
-    default: return width - p.x - 1;
+    case DIR_UP:
+      return p.y;
+    case DIR_LEFT:
+      return p.x;
+    case DIR_DOWN:
+      return height - p.y - 1;
+    default:
+      return width - p.x - 1;
   }
 }
 
@@ -54,10 +59,14 @@ int stepDirection(IntPoint a, IntPoint b) {
 
 IntPoint stepFrom(IntPoint p, int direction, int count) {
   switch (direction) {
-    case DIR_UP: return {p.x, p.y - count};
-    case DIR_LEFT: return {p.x - count, p.y};
-    case DIR_DOWN: return {p.x, p.y + count};
-    default: return {p.x + count, p.y};
+    case DIR_UP:
+      return {p.x, p.y - count};
+    case DIR_LEFT:
+      return {p.x - count, p.y};
+    case DIR_DOWN:
+      return {p.x, p.y + count};
+    default:
+      return {p.x + count, p.y};
   }
 }
 

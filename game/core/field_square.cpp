@@ -14,7 +14,7 @@ constexpr int kOverlayLayer = 3;
 struct SharedData {
   int users = 0;
   std::array<std::unique_ptr<TRV_Sprite>, kPathSpriteCount> path;  // by shape 1..6
-  int backgroundQuad = -1;                                          // a video sprite id
+  int backgroundQuad = -1;                                         // a video sprite id
 };
 SharedData g_shared;
 
@@ -24,15 +24,16 @@ bool g_overlaySoundPlayed = false;
 // The cell's background: lighter towards the bottom right, like sun on sand.
 void MakeBackgroundQuad() {
   const int s = T_GameField_Square::kCellSize;
-  g_shared.backgroundQuad = VID_CreateSprite(s, s, 255, 215, 185, 140, 255, 230, 200, 150, 255,
-                                             250, 220, 170, 255, 230, 200, 150);
+  g_shared.backgroundQuad = VID_CreateSprite(s, s, 255, 215, 185, 140, 255, 230, 200, 150, 255, 250,
+                                             220, 170, 255, 230, 200, 150);
 }
 
 }  // namespace
 
 void T_GameField_Square::acquireSharedData() {
   if (g_shared.users++ > 0) return;
-  for (int i = 0; i < kPathSpriteCount; ++i) g_shared.path[i] = MakeSprite(data_names::kPathSprites[i]);
+  for (int i = 0; i < kPathSpriteCount; ++i)
+    g_shared.path[i] = MakeSprite(data_names::kPathSprites[i]);
   MakeBackgroundQuad();
 }
 

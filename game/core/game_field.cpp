@@ -97,8 +97,8 @@ void GameField::computePathShapes() {
   if (path.empty()) return;
   const size_t n = path.size();
   if (n >= 2) {
-    const bool sideways = stepDirection(path[0], path[1]) == DIR_LEFT ||
-                          stepDirection(path[0], path[1]) == DIR_RIGHT;
+    const bool sideways =
+        stepDirection(path[0], path[1]) == DIR_LEFT || stepDirection(path[0], path[1]) == DIR_RIGHT;
     getSquare(path[0].x, path[0].y).setPathShape(sideways ? PATH_HORIZONTAL : PATH_VERTICAL);
   }
   for (size_t k = 1; k + 1 < n; ++k) {

@@ -40,8 +40,8 @@ enum ElementKind {
 
 // The square events an item may receive (code, argument).
 enum {
-  ITEM_EVENT_JAR_FILL = 0,     // argument: percent
-  ITEM_EVENT_GRASS_MASK = 1,   // argument: the border mask
+  ITEM_EVENT_JAR_FILL = 0,    // argument: percent
+  ITEM_EVENT_GRASS_MASK = 1,  // argument: the border mask
   ITEM_EVENT_BOX_DESTROY = 2,
   ITEM_EVENT_STONE_DESTROY = 3,
   ITEM_EVENT_BASIC_DESTROY = 4,

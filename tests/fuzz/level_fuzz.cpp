@@ -97,7 +97,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       std::vector<LevelProblem> problems;
       const LevelSettings s = readLevelSettings(level, LevelMode::kEndless, problems);
       if (s.randomPathParams.size() >= 3) {
-        const IntPoint start = field.getPath().empty() ? IntPoint{w / 2, h / 2} : field.getPath().back();
+        const IntPoint start =
+            field.getPath().empty() ? IntPoint{w / 2, h / 2} : field.getPath().back();
         field.generatePath(start.x, start.y, s.randomPathParams[0], s.randomPathParams[2], 0);
         for (const IntPoint& p : field.getPath())
           if (!field.inField(p)) Fail("a generated square outside the field");

@@ -32,7 +32,9 @@ class TestPiece : public T_Square_Element {
       : T_Square_Element(kind, 2, movable, passable, bonusCapable), color(color) {}
   int getColor() override { return color; }
   SquareItemResult take(int) override { return takeAnswer; }
-  SquareItemResult hitByNeighbour(int) override { return hitAnswer.element ? hitAnswer : SquareItemResult{this, 0, 0}; }
+  SquareItemResult hitByNeighbour(int) override {
+    return hitAnswer.element ? hitAnswer : SquareItemResult{this, 0, 0};
+  }
   bool explode() override { return destroyedByExplosion; }
 
   int color;
@@ -42,13 +44,20 @@ class TestPiece : public T_Square_Element {
 };
 
 // A stone falls but lets nothing pass; a box neither falls nor lets anything pass.
-inline std::unique_ptr<TestPiece> Stone() { return std::make_unique<TestPiece>(ELEMENT_STONE, -1, true, false); }
-inline std::unique_ptr<TestPiece> Box() { return std::make_unique<TestPiece>(ELEMENT_BOX_1, -1, false, false); }
+inline std::unique_ptr<TestPiece> Stone() {
+  return std::make_unique<TestPiece>(ELEMENT_STONE, -1, true, false);
+}
+inline std::unique_ptr<TestPiece> Box() {
+  return std::make_unique<TestPiece>(ELEMENT_BOX_1, -1, false, false);
+}
 
 class TestBonus : public T_Square_Bonus {
  public:
-  explicit TestBonus(int kind) : T_Square_Bonus(kind, 100000, kind != BONUS_LOCK, kind != BONUS_LOCK, nullptr) {}
-  BonusActivation activate(int) override { return {kind == BONUS_LOCK ? this : nullptr, 0, 0, kind == BONUS_LOCK}; }
+  explicit TestBonus(int kind)
+      : T_Square_Bonus(kind, 100000, kind != BONUS_LOCK, kind != BONUS_LOCK, nullptr) {}
+  BonusActivation activate(int) override {
+    return {kind == BONUS_LOCK ? this : nullptr, 0, 0, kind == BONUS_LOCK};
+  }
 };
 
 class FieldTest : public testing::Test {

@@ -1,8 +1,8 @@
 #include "game/core/field_square.h"
 
 #include <gtest/gtest.h>
-#include <lua.hpp>
 
+#include <lua.hpp>
 #include <memory>
 
 #include "engine/core/ini.h"
@@ -30,7 +30,9 @@ class SquareTest : public FieldTest {
   std::unique_ptr<TestPiece> Basic(int color = 2) {
     return std::make_unique<TestPiece>(ELEMENT_BASIC, color, true, true, true);
   }
-  std::unique_ptr<TRV_Fx> Over() { return std::make_unique<TRV_Fx>("test_over", TRV_GetMainTimeStream()); }
+  std::unique_ptr<TRV_Fx> Over() {
+    return std::make_unique<TRV_Fx>("test_over", TRV_GetMainTimeStream());
+  }
 };
 
 TEST_F(SquareTest, EmptySquareAnswersTheNeutralValues) {

@@ -19,7 +19,8 @@ using field_fixture::TestPiece;
 
 std::string PathText(const std::vector<IntPoint>& path) {
   std::string text = "{";
-  for (const IntPoint& p : path) text += "{" + std::to_string(p.x) + "," + std::to_string(p.y) + "},";
+  for (const IntPoint& p : path)
+    text += "{" + std::to_string(p.x) + "," + std::to_string(p.y) + "},";
   return text + "}";
 }
 
@@ -38,7 +39,8 @@ class GameFieldTest : public FieldTest {
   }
   std::vector<int> Shapes() {
     std::vector<int> shapes;
-    for (const IntPoint& p : field_.getPath()) shapes.push_back(field_.getSquare(p.x, p.y).getPathShape());
+    for (const IntPoint& p : field_.getPath())
+      shapes.push_back(field_.getSquare(p.x, p.y).getPathShape());
     return shapes;
   }
   // Where the overlay of a square starts its piece, relative to the square.
@@ -268,8 +270,8 @@ TEST_F(GameFieldTest, GrassLearnsWhichSidesBorderOtherPieces) {
   field_.getSquare(0, 0).setItem(std::unique_ptr<T_Square_Element>(corner), 0, 0);
   field_.getSquare(1, 0).setItem(std::unique_ptr<T_Square_Element>(right), 1, 0);
   field_.computeGrassMasks();
-  EXPECT_EQ(corner->mask, 4);      // below; the field's edge and the grass beside it count not
-  EXPECT_EQ(right->mask, 2 | 4);   // right and below
+  EXPECT_EQ(corner->mask, 4);     // below; the field's edge and the grass beside it count not
+  EXPECT_EQ(right->mask, 2 | 4);  // right and below
 }
 
 TEST_F(GameFieldTest, EndlessPathFromTheLeftEdgeRunsRight) {
@@ -280,7 +282,8 @@ TEST_F(GameFieldTest, EndlessPathFromTheLeftEdgeRunsRight) {
     const std::vector<IntPoint>& path = field_.getPath();
     ASSERT_TRUE(findPathFault(path, 25, 25, 4).ok()) << seed;
     EXPECT_EQ(path.front(), (IntPoint{0, 12}));
-    for (size_t k = 1; k < path.size(); ++k) EXPECT_NE(stepDirection(path[k - 1], path[k]), DIR_LEFT);
+    for (size_t k = 1; k < path.size(); ++k)
+      EXPECT_NE(stepDirection(path[k - 1], path[k]), DIR_LEFT);
     EXPECT_GT(path.back().x, 0) << seed;
     const IntPoint door = path.back();
     EXPECT_EQ(field_.getSquare(door.x, door.y).getItemKind(), ELEMENT_DOOR);

@@ -35,10 +35,14 @@ bool Everlasting(int kind) {
          kind == ELEMENT_GRASS;
 }
 // Cells a line can be made of once the level starts.
-bool Playable(int kind) { return kind == 0 || kind == ELEMENT_BASIC || kind == ELEMENT_EMERALD ||
-                                 kind == ELEMENT_SUPEREMERALD || IsBonusSquare(kind); }
+bool Playable(int kind) {
+  return kind == 0 || kind == ELEMENT_BASIC || kind == ELEMENT_EMERALD ||
+         kind == ELEMENT_SUPEREMERALD || IsBonusSquare(kind);
+}
 
-std::string Cell(IntPoint p) { return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")"; }
+std::string Cell(IntPoint p) {
+  return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")";
+}
 std::string Num(int n) { return std::to_string(n); }
 
 // The line through every cell of a figure: a walk over four-adjacent cells, each once.
@@ -75,7 +79,8 @@ void LevelChecker::field(const LevelField& f, const LevelSettings& s, LevelMode 
   std::map<std::pair<int, int>, int> onPath;  // cell -> path index
   bool walkable = false;
   if (endless) {
-    if (!f.path.empty()) warning(kLevelPath, "an endless template's path is made by the game; give {}");
+    if (!f.path.empty())
+      warning(kLevelPath, "an endless template's path is made by the game; give {}");
     if (!f.jars.empty()) warning(kLevelJars, "the generated path is not known in advance; give {}");
   } else {
     const PathFault fault = findPathFault(f.path, w, h, kMinPath);
@@ -123,7 +128,8 @@ void LevelChecker::field(const LevelField& f, const LevelSettings& s, LevelMode 
       if (p.subkind < 1 || p.subkind > kMaxColors) {
         error(entry, "colour " + Num(p.subkind) + " is not a basic colour (1 to 5)");
       } else if (p.subkind > colors) {
-        warning(entry, "colour " + Num(p.subkind) + " is not in play (" + Num(colors) + " colours)");
+        warning(entry,
+                "colour " + Num(p.subkind) + " is not in play (" + Num(colors) + " colours)");
       }
     }
   }
@@ -148,8 +154,8 @@ void LevelChecker::field(const LevelField& f, const LevelSettings& s, LevelMode 
   for (const LevelJar& j : f.jars) {
     const std::string entry = levelEntryName(kLevelJars, j.entry);
     if (j.pathIndex < 1 || j.pathIndex > last - 1) {
-      error(entry, "path index " + Num(j.pathIndex) + " is not between the start and the door (1 to " +
-                       Num(last - 1) + ")");
+      error(entry, "path index " + Num(j.pathIndex) +
+                       " is not between the start and the door (1 to " + Num(last - 1) + ")");
     } else if (!jarAt.emplace(j.pathIndex, j.entry).second) {
       error(entry, "a second jar on path index " + Num(j.pathIndex) + " (also " +
                        levelEntryName(kLevelJars, jarAt[j.pathIndex]) + ")");
@@ -201,8 +207,8 @@ void LevelChecker::views(const std::vector<IntPoint>& path, int width, int heigh
         }
       }
       if (static_cast<int>(seen.size()) < kPlayableRegion)
-        warning(entry, "only " + Num(static_cast<int>(seen.size())) +
-                           " playable cells join " + Cell(next) + " in view; lines may run out");
+        warning(entry, "only " + Num(static_cast<int>(seen.size())) + " playable cells join " +
+                           Cell(next) + " in view; lines may run out");
     }
     view.step(path[k], next, width, height);
   }
@@ -213,7 +219,7 @@ void LevelChecker::generatedPaths(const LevelField& f, const LevelSettings& s, i
   if (p.size() < 3 || p[0] < kMinPath || p[2] < 1 || p[1] <= p[0]) return;  // settings() reports
   const int w = std::clamp(f.width, 1, kMaxSize), h = std::clamp(f.height, 1, kMaxSize);
   // The pet starts where the last path ended: try starts spread over the field.
-  const IntPoint starts[] = {{0, 0}, {w - 1, 0}, {0, h - 1}, {w - 1, h - 1}, {w / 2, h / 2},
+  const IntPoint starts[] = {{0, 0},     {w - 1, 0}, {0, h - 1},     {w - 1, h - 1}, {w / 2, h / 2},
                              {0, h / 2}, {w / 2, 0}, {w - 1, h / 2}, {w / 2, h - 1}};
   for (int seed = 1; seed <= seeds; ++seed) {
     srand(static_cast<unsigned>(seed));
@@ -221,11 +227,13 @@ void LevelChecker::generatedPaths(const LevelField& f, const LevelSettings& s, i
     const int length = RND_Range(p[0], p[1]);
     bool fellBack = false;
     PathFault fault;
-    const std::vector<IntPoint> path = generateEndlessPath(w, h, start, length, p[2], fellBack, fault);
+    const std::vector<IntPoint> path =
+        generateEndlessPath(w, h, start, length, p[2], fellBack, fault);
     const std::string key = "random_path_params (seed " + Num(seed) + " from " + Cell(start) +
                             ", length " + Num(length) + ")";
     if (fellBack) {
-      error(key, "no generated path keeps the path rules (" + fault.rule + "); the game walks straight");
+      error(key,
+            "no generated path keeps the path rules (" + fault.rule + "); the game walks straight");
       return;
     }
     const size_t before = findings.size();
@@ -243,14 +251,16 @@ void LevelChecker::settings(const LevelSettings& s, LevelMode mode, const LevelC
     if (!data.sprites.count(s.elementSprites[n]))
       error("element_" + Num(n + 1) + "_sprite", "unknown sprite \"" + s.elementSprites[n] + "\"");
   }
-  if (s.cbCapacity < 1) error("cb_capacity", Num(s.cbCapacity) + " below 1 (the combo bar divides by it)");
+  if (s.cbCapacity < 1)
+    error("cb_capacity", Num(s.cbCapacity) + " below 1 (the combo bar divides by it)");
   if (s.musicNumber < 0 || s.musicNumber >= kMusicCount)
     error("music_number", Num(s.musicNumber) + " is not a tune (0 to 3)");
   if (s.animalType != 0 && s.animalType != 1)
     error("field_animal_type", Num(s.animalType) + " is neither 1 (dog) nor 0 (cat)");
   if (story) {
-    for (const auto& [key, sprite] : {std::pair<const char*, const std::string&>{"background_sprite", s.background},
-                                      {"next_background_sprite", s.nextBackground}}) {
+    for (const auto& [key, sprite] :
+         {std::pair<const char*, const std::string&>{"background_sprite", s.background},
+          {"next_background_sprite", s.nextBackground}}) {
       if (!data.sprites.count(sprite)) error(key, "unknown sprite \"" + sprite + "\"");
     }
   }
@@ -272,12 +282,16 @@ void LevelChecker::settings(const LevelSettings& s, LevelMode mode, const LevelC
   if (p.size() < 3) {
     error("random_path_params", "{shortest length, bound, runs} is needed");
   } else {
-    if (p[0] < kMinPath) error("random_path_params[1]", "the shortest path is " + Num(p[0]) + ", below 4");
-    if (p[2] < 1) error("random_path_params[3]", Num(p[2]) + " runs; at least 1 (the walk divides by it)");
-    if (p[1] <= p[0]) warning("random_path_params[2]", "the bound is not above the shortest length");
+    if (p[0] < kMinPath)
+      error("random_path_params[1]", "the shortest path is " + Num(p[0]) + ", below 4");
+    if (p[2] < 1)
+      error("random_path_params[3]", Num(p[2]) + " runs; at least 1 (the walk divides by it)");
+    if (p[1] <= p[0])
+      warning("random_path_params[2]", "the bound is not above the shortest length");
     const int groups = static_cast<int>(s.boxesAccumulation.size() + s.locksAccumulation.size());
     if (p[0] < 2 + groups + 1)
-      warning("random_path_params[1]", "too short to space " + Num(groups) + " box and lock groups");
+      warning("random_path_params[1]",
+              "too short to space " + Num(groups) + " box and lock groups");
   }
   for (size_t k = 0; k < s.boxesAccumulation.size(); ++k) {
     const auto& g = s.boxesAccumulation[k];
@@ -288,7 +302,8 @@ void LevelChecker::settings(const LevelSettings& s, LevelMode mode, const LevelC
   }
   for (size_t k = 0; k < s.locksAccumulation.size(); ++k) {
     if (s.locksAccumulation[k] < 0 || s.locksAccumulation[k] > kMaxAccumulation)
-      warning(levelEntryName("locks_accumulation", static_cast<int>(k) + 1), "0 to 9 locks a group");
+      warning(levelEntryName("locks_accumulation", static_cast<int>(k) + 1),
+              "0 to 9 locks a group");
   }
 }
 
@@ -300,7 +315,8 @@ void LevelChecker::specialFigure(const std::vector<std::vector<int>>& figure) {
     for (size_t c = 0; c < figure[r].size(); ++c) {
       const int v = figure[r][c];
       if (v != 0 && v != 1)
-        warning(levelEntryName("special_figure", static_cast<int>(r) + 1), "holds " + Num(v) + "; use 0 and 1");
+        warning(levelEntryName("special_figure", static_cast<int>(r) + 1),
+                "holds " + Num(v) + "; use 0 and 1");
       if (v == 0) continue;
       cells.push_back({static_cast<int>(c), static_cast<int>(r)});
       firstRow |= r == 0;
@@ -311,7 +327,8 @@ void LevelChecker::specialFigure(const std::vector<std::vector<int>>& figure) {
     error("special_figure", "a figure needs at least 3 cells");
     return;
   }
-  if (!firstRow || !firstColumn) error("special_figure", "the figure must touch the first row and column");
+  if (!firstRow || !firstColumn)
+    error("special_figure", "the figure must touch the first row and column");
   for (const IntPoint& p : cells) {
     if (p.x >= FieldView::kCells || p.y >= FieldView::kCells) {
       error("special_figure", "the figure does not fit in the 10 x 10 view");
@@ -327,12 +344,16 @@ void LevelChecker::specialFigure(const std::vector<std::vector<int>>& figure) {
   error("special_figure", "no line runs through all of its cells");
 }
 
-void LevelChecker::respawners(const std::vector<LevelRespawner>& list, const char* key, bool bonus) {
+void LevelChecker::respawners(const std::vector<LevelRespawner>& list, const char* key,
+                              bool bonus) {
   for (const LevelRespawner& r : list) {
     const std::string entry = levelEntryName(key, r.entry);
-    if (bonus ? r.type < BONUS_SCORE || r.type > BONUS_LOCK : r.type < 1 || r.type > ELEMENT_KIND_COUNT) {
-      error(entry, "type " + Num(r.type) + (bonus ? " is not a bonus kind" : " is not an element kind"));
-    } else if (!bonus && (r.type == ELEMENT_BASIC || Everlasting(r.type) || r.type == ELEMENT_EMPTY)) {
+    if (bonus ? r.type < BONUS_SCORE || r.type > BONUS_LOCK
+              : r.type < 1 || r.type > ELEMENT_KIND_COUNT) {
+      error(entry,
+            "type " + Num(r.type) + (bonus ? " is not a bonus kind" : " is not an element kind"));
+    } else if (!bonus &&
+               (r.type == ELEMENT_BASIC || Everlasting(r.type) || r.type == ELEMENT_EMPTY)) {
       warning(entry, "type " + Num(r.type) + " makes no sense to bring in");
     }
     const int phases = r.data.empty() ? -1 : r.data[0];
@@ -352,12 +373,14 @@ void LevelChecker::respawners(const std::vector<LevelRespawner>& list, const cha
 
 void LevelChecker::chain(const std::vector<int>& weights, const char* key) {
   if (weights.size() < kTimelessChainEntries || weights.size() > kChainKinds) {
-    error(key, Num(static_cast<int>(weights.size())) + " weights; 14 to 17 are read (17: kinds 13 to 29)");
+    error(key, Num(static_cast<int>(weights.size())) +
+                   " weights; 14 to 17 are read (17: kinds 13 to 29)");
     return;
   }
   for (size_t k = 0; k < weights.size(); ++k) {
     if (weights[k] < 0) error(levelEntryName(key, static_cast<int>(k) + 1), "a weight below 0");
   }
-  if (weights.size() != kChainKinds || std::all_of(weights.begin(), weights.end(), [](int n) { return n <= 0; }))
+  if (weights.size() != kChainKinds ||
+      std::all_of(weights.begin(), weights.end(), [](int n) { return n <= 0; }))
     warning(key, "give 17 weights with at least one above 0");
 }

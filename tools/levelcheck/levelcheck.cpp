@@ -37,7 +37,8 @@ int Constant(const TRV_LuaValue& constants, const char* key, bool required,
     if (v.Type() == LUA_TNUMBER) return v.ToInt();
   }
   if (required)
-    out.push_back({true, std::string(data_names::kGameConstants) + "." + key + ": a whole number is needed"});
+    out.push_back(
+        {true, std::string(data_names::kGameConstants) + "." + key + ": a whole number is needed"});
   return 0;
 }
 
@@ -88,7 +89,8 @@ std::vector<Finding> CheckLevelsInFolder(const std::string& folder, int endlessS
     game.DoFile(kGameData);
     const TRV_LuaValue constants = game.Get(data_names::kGameConstants);
     const int koef = Constant(constants, "time_bonus_koef", true, out);
-    if (constants.Type() == LUA_TTABLE && koef < 1 && constants.GetField("time_bonus_koef").Type() == LUA_TNUMBER)
+    if (constants.Type() == LUA_TTABLE && koef < 1 &&
+        constants.GetField("time_bonus_koef").Type() == LUA_TNUMBER)
       out.push_back({true, std::string(data_names::kGameConstants) +
                                ".time_bonus_koef: below 1 (the time bonus divides by it)"});
     data.timerWarningTime = Constant(constants, "timer_warning_time", false, out);
@@ -96,7 +98,8 @@ std::vector<Finding> CheckLevelsInFolder(const std::string& folder, int endlessS
 
     const TRV_LuaValue story = game.Get(data_names::kStoryLevelTable);
     if (story.Type() != LUA_TTABLE || story.Length() < 1) {
-      out.push_back({true, std::string(data_names::kStoryLevelTable) + ": a list of levels is needed"});
+      out.push_back(
+          {true, std::string(data_names::kStoryLevelTable) + ": a list of levels is needed"});
     } else {
       std::string nextWanted;  // the previous level's next_background_sprite
       for (int n = 1; n <= story.Length(); ++n) {
@@ -116,7 +119,8 @@ std::vector<Finding> CheckLevelsInFolder(const std::string& folder, int endlessS
     const TRV_LuaValue endless = game.Get(data_names::kEndlessLevelTable);
     const int templates = endless.Type() == LUA_TTABLE ? endless.Length() : 0;
     if (templates < std::max(1, endlessLast)) {
-      out.push_back({true, std::string(data_names::kEndlessLevelTable) + ": " + std::to_string(templates) +
+      out.push_back({true, std::string(data_names::kEndlessLevelTable) + ": " +
+                               std::to_string(templates) +
                                " templates; entries 1 to endless_last_level are needed"});
     }
     std::pair<int, int> size{-1, -1};
@@ -127,7 +131,8 @@ std::vector<Finding> CheckLevelsInFolder(const std::string& folder, int endlessS
       std::vector<LevelProblem> ignored;
       const LevelField f = readLevelField(level, ignored);
       if (m > 1 && std::make_pair(f.width, f.height) != size)
-        out.push_back({false, name + ".size: differs from the first template's; the field carries over"});
+        out.push_back(
+            {false, name + ".size: differs from the first template's; the field carries over"});
       if (m == 1) size = {f.width, f.height};
     }
     CheckTips(game, out);

@@ -13,7 +13,8 @@
 // Paths generated for each endless template by the checker of a data folder.
 inline constexpr int kEndlessSeeds = 200;
 
-std::vector<Finding> CheckLevelsInFolder(const std::string& folder, int endlessSeeds = kEndlessSeeds);
+std::vector<Finding> CheckLevelsInFolder(const std::string& folder,
+                                         int endlessSeeds = kEndlessSeeds);
 
 // One level table, named for the messages ("story_level[3]").
 void CheckLevelTable(const TRV_LuaValue& level, const std::string& name, LevelMode mode,

@@ -65,14 +65,18 @@ TEST_F(LevelCheckTest, EachBrokenLevelFailsWithItsOwnMessage) {
       {"path_not_a_list", true, ".path: a list is needed (use {} for none)"},
       {"size_small", true, ".size: 9 x 12 is not between 10 x 10 and 25 x 25"},
       {"piece_off_field", true, ".predefined_element[1]: (12, 3) lies outside the field"},
-      {"piece_kind_unknown", true, ".predefined_element[1]: kind 31 is not an element kind (1 to 30)"},
-      {"piece_on_door", true, ".predefined_element[1]: stands on the door's square and would replace the door"},
-      {"piece_jar_kind", true, ".predefined_element[1]: kind 6 never leaves and belongs to no jar or path"},
+      {"piece_kind_unknown", true,
+       ".predefined_element[1]: kind 31 is not an element kind (1 to 30)"},
+      {"piece_on_door", true,
+       ".predefined_element[1]: stands on the door's square and would replace the door"},
+      {"piece_jar_kind", true,
+       ".predefined_element[1]: kind 6 never leaves and belongs to no jar or path"},
       {"grass_on_path", true, ".predefined_element[1]: grass on path[9] never lets the pet pass"},
       {"colour_zero", true, ".predefined_element[1]: colour 0 is not a basic colour (1 to 5)"},
       {"bonus_kind_unknown", true, ".predefined_bonus[1]: kind 7 is not a bonus kind (1 to 6)"},
       {"bonus_off_field", true, ".predefined_bonus[1]: (-1, 4) lies outside the field"},
-      {"jar_on_door", true, ".jar[1]: path index 16 is not between the start and the door (1 to 15)"},
+      {"jar_on_door", true,
+       ".jar[1]: path index 16 is not between the start and the door (1 to 15)"},
       {"jar_twice", true, ".jar[2]: a second jar on path index 8 (also jar[1])"},
       {"jar_colour_not_in_play", true, ".jar[1]: colour 5 never comes (0 any, or 1 to 4)"},
       {"jar_empty", true, ".jar[1]: capacity 0 below 1"},
@@ -86,8 +90,10 @@ TEST_F(LevelCheckTest, EachBrokenLevelFailsWithItsOwnMessage) {
       {"wallpaper_unknown", true, ".award_wallpaper: 7 is not a wallpaper (0 none, 1 to 6)"},
       {"figure_small", true, ".special_figure: a figure needs at least 3 cells"},
       {"figure_apart", true, ".special_figure: no line runs through all of its cells"},
-      {"figure_unanchored", true, ".special_figure: the figure must touch the first row and column"},
-      {"respawner_short", true, ".element_respawner[1].data: the phase count and five numbers a phase are needed"},
+      {"figure_unanchored", true,
+       ".special_figure: the figure must touch the first row and column"},
+      {"respawner_short", true,
+       ".element_respawner[1].data: the phase count and five numbers a phase are needed"},
       {"respawner_kind", true, ".bonus_respawner[1]: type 9 is not a bonus kind"},
       {"chain_short", true, ".big_chain: 3 weights; 14 to 17 are read (17: kinds 13 to 29)"},
       {"chain_negative", true, ".gigantic_chain[17]: a weight below 0"},
@@ -131,7 +137,7 @@ TEST_F(LevelCheckTest, TheViewFollowsThePetToEveryNextSquare) {
   FieldView view = FieldView::onCell({12, 3}, 25, 25);
   EXPECT_EQ(view.left, 8);
   EXPECT_EQ(view.top, 0);
-  EXPECT_TRUE(view.step({12, 3}, {13, 3}, 25, 25));   // the pet stood in the fifth column
+  EXPECT_TRUE(view.step({12, 3}, {13, 3}, 25, 25));  // the pet stood in the fifth column
   EXPECT_EQ(view.left, 9);
   EXPECT_FALSE(view.step({13, 3}, {13, 4}, 25, 25));  // row 3 is the view's fourth row
   FieldView edge{15, 0};
@@ -148,7 +154,8 @@ TEST_F(LevelCheckTest, TheViewFollowsThePetToEveryNextSquare) {
 
 TEST_F(LevelCheckTest, GeneratedEndlessPathsOfTheShippedTemplatesPassForAThousandSeeds) {
   const std::string runner = testing::TempDir() + "/endless_runner.lua";
-  std::ofstream(runner) << "endless_level = {}\ndofile(\"" << LEVELCHECK_SHIPPED << "/endless.lua\")\n";
+  std::ofstream(runner) << "endless_level = {}\ndofile(\"" << LEVELCHECK_SHIPPED
+                        << "/endless.lua\")\n";
   TRV_LuaScript shipped;
   shipped.DoFile(runner);
   const TRV_LuaValue templates = shipped.Get("endless_level");
@@ -169,7 +176,8 @@ TEST_F(LevelCheckTest, GeneratedEndlessPathsOfTheShippedTemplatesPassForAThousan
       const int length = RND_Range(s.randomPathParams[0], s.randomPathParams[1]);
       bool fellBack = true;
       PathFault fault;
-      const auto path = generateEndlessPath(25, 25, {12, 12}, length, s.randomPathParams[2], fellBack, fault);
+      const auto path =
+          generateEndlessPath(25, 25, {12, 12}, length, s.randomPathParams[2], fellBack, fault);
       EXPECT_FALSE(fellBack);
       EXPECT_LE(static_cast<int>(path.size()), length + 1);
       EXPECT_GE(static_cast<int>(path.size()), s.randomPathParams[0] / 2);
@@ -184,7 +192,8 @@ TEST(LevelCheckFolder, GlobalRulesNameTheirEntries) {
            "error: game_constans.time_bonus_koef: below 1 (the time bonus divides by it)",
            "error: endless_level: 1 templates; entries 1 to endless_last_level are needed",
            "error: WinTips.JAR: a tip shown in play must have is_show_one_time = true",
-           "warning: story_level[1].next_background_sprite: differs from story_level[2].background_sprite",
+           "warning: story_level[1].next_background_sprite: differs from "
+           "story_level[2].background_sprite",
        }) {
     EXPECT_NE(text.find(line), std::string::npos) << line << "\nin:\n" << text;
   }
