@@ -11,7 +11,7 @@ game_constans = {
   MINIMAL_LINE_LENGTH_EMERALD_AWARD = 7,
   MINIMAL_LINE_LENGTH_SUPEREMERALD_AWARD = 10,
   FREEZE_DURATION = 10000,
-  timer_warning_time = 15000,
+  timer_warning_time = 20000,
   time_to_show_help = 9000,
 
   -- where the HUD's panels sit, from their drawn places: the endless game has no lives,
@@ -70,7 +70,7 @@ game_constans = {
 
   -- the story
   last_level = 50,
-  time_bonus_koef = 20, -- ms of time left for one point of time bonus
+  time_bonus_koef = 100, -- ms of time left for one point of time bonus
   time_bonus_score_sound = 100, -- one tick of the count every so many points
   trophy_level_warning1 = 5, -- levels in a row without the timer's warning
   trophy_level_warning2 = 15,
@@ -78,7 +78,7 @@ game_constans = {
   trophy_level_helper2 = 15,
 
   -- the endless game
-  endless_last_level = 20, -- later levels replay the last one's settings
+  endless_last_level = 3, -- later levels replay the last template
   trophy_level_endless1 = 5,
   trophy_level_endless2 = 15,
   trophy_level_endless3 = 30,

@@ -14,6 +14,13 @@ inline constexpr const char* kCursors[] = {kCursorMenu, kCursorBonus1, kCursorBo
 // The sprite the game keeps loaded for the whole run.
 inline constexpr const char* kEmptySprite = "empty_sprite";
 
+// The field's path pieces, by path shape 1 to 6, and the door.
+inline constexpr const char* kPathSprites[] = {
+    "spr_path_vertical",   "spr_path_horizontal", "spr_path_up_right",
+    "spr_path_down_right", "spr_path_up_left",    "spr_path_down_left",
+};
+inline constexpr const char* kSpriteDoor = "element_door";
+
 // Sprites the game loads by name.
 inline constexpr const char* kSprites[] = {
     kEmptySprite,
@@ -28,6 +35,13 @@ inline constexpr const char* kSprites[] = {
     "gamefield_frame_right",
     "lined_square",
     "mainmenu_back",
+    kPathSprites[0],
+    kPathSprites[1],
+    kPathSprites[2],
+    kPathSprites[3],
+    kPathSprites[4],
+    kPathSprites[5],
+    kSpriteDoor,
     // The game screen's HUD frame and board.
     "spr_background_0",
     "spr_background_1",
@@ -86,6 +100,19 @@ inline constexpr const char* kSprites[] = {
     "start_info_background",
     "start_info_circle",
 };
+
+// Effects of the field and its pieces; each must end, since the field waits for it or the
+// piece drops it when it has finished.
+inline constexpr const char* kFxElementFall = "element_fall";
+inline constexpr const char* kFxElementFallStart = "element_fall_start";
+inline constexpr const char* kFxBonusAppear = "bonus_appear";
+inline constexpr const char* kEndingEffects[] = {kFxElementFall, kFxElementFallStart,
+                                                 kFxBonusAppear};
+
+// Sound effects of the field.
+inline constexpr const char* kSoundElementFall = "element_fall";
+inline constexpr const char* kSoundPathOpen = "path_open";
+inline constexpr const char* kSoundBonusDel = "bonus_del";
 
 // Sprites the game draws along a line effect of their own.
 inline constexpr const char* kLineSprites[] = {"timer_liquid_warning", "cb_reminder_effect_1",
@@ -254,7 +281,8 @@ inline constexpr const char* kSoundTimerFreeze = "timer_freeze";
 inline constexpr const char* kSoundTimerUnfreeze = "timer_unfreeze";
 inline constexpr const char* kSoundMenuIn = "menu_in";
 inline constexpr const char* kSoundMenuMoveNormal = "menu_move_normal";
-inline constexpr const char* kSounds[] = {kSoundTimerFreeze, kSoundTimerUnfreeze, kSoundMenuIn,
+inline constexpr const char* kSounds[] = {kSoundElementFall,   kSoundPathOpen, kSoundBonusDel,
+                                          kSoundTimerFreeze,   kSoundTimerUnfreeze, kSoundMenuIn,
                                           kSoundMenuMoveNormal};
 
 // The game's constants, the global table `game_constans` of the game data, by form. The
@@ -327,5 +355,46 @@ inline constexpr const char* kHelperButtonSprites[] = {"spr_unavaible", "spr_ava
 // Long-line blasts: {line_length, ps_name, sound_reach, sound_collect, mask of 11 x 11}.
 inline constexpr const char* kGameConstantLongLines = "long_line_bonus";
 inline constexpr int kLongLineMaskSize = 11;
+
+// The game data's level tables and the constants the level set-up divides by.
+inline constexpr const char* kStoryLevelTable = "story_level";
+inline constexpr const char* kEndlessLevelTable = "endless_level";
+
+// Tips the game shows in play (the tips table's keys); each must be shown one time only,
+// or it would open again on every frame its condition holds.
+inline constexpr const char* kTipsTable = "WinTips";
+inline constexpr const char* kPlayTips[] = {
+    "HELLO",
+    "GOAL",
+    "CLICK",
+    "PATH",
+    "WALK",
+    "HIDDEN_EXIT",
+    "TIMER",
+    "SPECIAL_FIGURE",
+    "HELPER_1",
+    "HELPER_2",
+    "HELPER_3",
+    "HELPER_4",
+    "BONUS_COIN",
+    "BONUS_DESTOYER",
+    "BONUS_BOMB",
+    "BONUS_BOX_DESTOYER",
+    "BONUS_STONE_DESTOYER",
+    "BONUS_TIME",
+    "BONUS_PATH_OPENER",
+    "BONUS_PATH_REVEALER",
+    "BONUS_CB_FILLER",
+    "BOX_1",
+    "BOX_2",
+    "BOX_3",
+    "BOX_COLOR",
+    "JAR",
+    "LOCK",
+    "STONE",
+    "HELPER_REMINDER",
+    "PROGRESS",
+    "LONG_LINE",
+};
 
 }  // namespace data_names

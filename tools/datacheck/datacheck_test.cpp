@@ -54,6 +54,11 @@ TEST(Datacheck, EachBrokenRuleIsNamedWithItsEntry) {
   } cases[] = {
       // references that do not resolve
       {"SPRITES.anim[1] = 'nope'", "", "SPRITES.anim: texture \"nope\" is not in TEXTURES"},
+      // what the field's pieces wait for and play
+      {"FX.element_fall.stopflags = 0", "",
+       "FX.element_fall: must end: stopflags bit 1 with a "
+       "lifetime, or bit 2 with a motion"},
+      {"sounds.SOUNDS.path_open = nil", "", "sounds.SOUNDS: sound \"path_open\" is missing"},
       {"TEXTURES.sheet = 'gone.png'", "",
        "TEXTURES.sheet: file \"gone.png\" is missing or not a PNG or JPEG picture"},
       {"TEXTURES.sheet = 'spark.psi'", "", "TEXTURES.sheet: file \"spark.psi\" is missing"},

@@ -752,11 +752,6 @@ void CheckRequiredNames(Context& c) {
       c.Fail(c.Global("gui").Field("TEXTS"), "text " + Quote(name) + " is missing");
     }
   }
-  for (const char* name : data_names::kSounds) {
-    if (!c.Global("sounds").Field("SOUNDS").Field(name).IsTable()) {
-      c.Fail(c.Global("sounds").Field("SOUNDS"), "sound " + Quote(name) + " is missing");
-    }
-  }
   // The game frees its menu button's graphics by the look's name.
   LuaNode look = c.Global("gui_ld").Field("BUTTONS").Field(data_names::kGameMenuButton).At(1);
   if (look.Str() != data_names::kGameMenuLook) {
@@ -764,6 +759,23 @@ void CheckRequiredNames(Context& c) {
   }
   LuaNode constants = c.Global(data_names::kEngineGameConstants).Field("DATA");
   for (const char* key : data_names::kEngineGameConstantKeys) NeedInt(c, constants.Field(key));
+  // The field waits for these to end, or drops what they animate when they have.
+  LuaNode fx = c.Global("FX");
+  for (const char* name : data_names::kEndingEffects) {
+    LuaNode e = fx.Field(name);
+    const int stop = e.Field("stopflags").Int();
+    const bool byLifetime = (stop & 1) && e.Field("lifetime").IsNumber();
+    const bool byMotion = (stop & 2) && e.Field("motion").IsTable();
+    if (!e.IsTable()) {
+      c.Fail(fx, "effect " + Quote(name) + " is missing");
+    } else if (!byLifetime && !byMotion) {
+      c.Fail(e, "must end: stopflags bit 1 with a lifetime, or bit 2 with a motion");
+    }
+  }
+  LuaNode sounds = c.Global("sounds").Field("SOUNDS");
+  for (const char* name : data_names::kSounds) {
+    if (!sounds.Field(name).IsTable()) c.Fail(sounds, "sound " + Quote(name) + " is missing");
+  }
   for (const char* name : data_names::kTextures) {
     if (!c.Global("TEXTURES").Field(name).IsString()) {
       c.Fail(c.Global("TEXTURES"), "texture " + Quote(name) + " is missing");
