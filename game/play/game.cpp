@@ -16,6 +16,7 @@ constexpr float kPetSpeed = 150.0f;   // px a second
 constexpr float kStepLength = 50.0f;  // one cell
 constexpr int kTimeBonusMaskSize = 1000;
 constexpr int kComboForegrounds = 9;
+constexpr size_t kLineReserve = 100;
 constexpr TRV_Color kShadeColor(80, 0, 0, 0);
 constexpr int kScreenW = 800, kScreenH = 600;
 // Where a time freeze's sparkle bursts, from the timer panel's offset.
@@ -107,6 +108,7 @@ T_Game::T_Game()
       bombHighlightSprite("bomb_highlight"),
       timerWarningSoundCounter("cnt_sound_timer_warning", Main()),
       gameTimeStream(Main()),
+      field(&gameTimeStream),
       lockRespawnStream(&gameTimeStream),
       lockRespawnCounter("lock_respawner", &lockRespawnStream),
       petMotion(0, 0, 0, kPetSpeed, kStepLength, &gameTimeStream),
@@ -174,6 +176,9 @@ T_Game::T_Game()
   bombHighlightPS.reset(VID_LaunchPS("bomb_highlight", -100, -100));
   for (TRV_LineAnim& r : reminderEffects) r.paused = true;
 
+  // A line is never longer than the visible window holds.
+  selection.reserve(kLineReserve);
+  lineCells.reserve(kLineReserve);
   comboForegrounds.reserve(kComboForegrounds);
   for (int i = 1; i <= kComboForegrounds; ++i) {
     comboForegrounds.push_back(MakeSprite("cb_progress_foreground_" + std::to_string(i)));

@@ -31,8 +31,10 @@
 #include "engine/media/trv_sprite.h"
 #include "engine/media/video.h"
 #include "game/core/field_origin.h"
+#include "game/core/game_field.h"
 #include "game/core/game_timer.h"
 #include "game/core/hairline.h"
+#include "game/core/int_geometry.h"
 #include "game/core/running_game.h"
 #include "game/play/game_constants.h"
 
@@ -169,6 +171,7 @@ class T_Game : public TRV_I_Module, public IRunningGame {
   int getRunScore() const { return runScore; }
   int getLevelScore() const { return levelScore; }
   const float* getFieldOrigin() const { return fieldOrigin; }
+  GameField& getField() { return field; }
   const std::string& getTimeBonusMask() const { return timeBonusMask; }
   const std::vector<SquareAction>& getSquareActions() const { return squareActions; }
   HairlineList& getOverlayFlyers() { return overlayFlyers; }
@@ -222,10 +225,13 @@ class T_Game : public TRV_I_Module, public IRunningGame {
   float displayedScore = 0;
   int runScore = 0;
 
+  GameField field;
   int petPathIndex = 0;
   TRV_WeightedChoice bigChainChoice, giganticChainChoice;
   T_Timer timer{0, 0, 220};
   int lineColor = 0;
+  std::vector<IntPoint> selection;  // the line being drawn
+  std::vector<IntPoint> lineCells;  // the cells next to the line being resolved
   float petIdleHotSpot[2] = {}, petIdleFlippedHotSpot[2] = {};
   float petWalkHotSpot[2] = {}, petWalkFlippedHotSpot[2] = {};
   int changeFirst[2] = {-1, -1}, changeSecond[2] = {-1, -1};
@@ -236,6 +242,7 @@ class T_Game : public TRV_I_Module, public IRunningGame {
   float fieldOrigin[2] = {250, 20};
   GameFieldOriginHook fieldOriginHook{fieldOrigin};  // the pieces read the origin through it
   float scroll[2] = {};
+  IntRect visibleCells{0, 0, 9, 9};
   bool visitedMarks[10][10] = {};
   int lockGroupLabels[10][10] = {};
   TRV_TimeStream lockRespawnStream;
