@@ -138,6 +138,15 @@ TEST(Datacheck, EachBrokenRuleIsNamedWithItsEntry) {
       {"", "game_constans.long_line_bonus[1].mask[4][9] = true",
        "game_constans.long_line_bonus[1].mask[4][9]: a whole number is needed, found boolean"},
       {"", "game_start_sprite[50] = nil", "game_start_sprite[50]: a string is needed, found nil"},
+      {"", "game_start_sprite[7] = 'comic_cat'",
+       "game_start_sprite[7]: sprite \"comic_cat\" is not in SPRITES"},
+      {"", "game_constans.helper_button_change.spr_ready = 'glow'",
+       "game_constans.helper_button_change.spr_ready: sprite \"glow\" is not in SPRITES"},
+      {"", "game_constans.long_line_bonus[3].ps_name = 'fireworks'",
+       "game_constans.long_line_bonus[3].ps_name: particle system \"fireworks\" is not in "
+       "ps.ORIGINAL_PS"},
+      {"", "game_constans.long_line_bonus[2].sound_collect = 'boom'",
+       "game_constans.long_line_bonus[2].sound_collect: sound \"boom\" is not in sounds.SOUNDS"},
       {"windows_sd.WINDOW_LS = nil", "", "windows_sd: template \"WINDOW_LS\" is missing"},
       {"gui.BUTTONS.game_menu = nil", "", "gui.BUTTONS: look \"game_menu\" is missing"},
       // dialog texts: present, centred on their window's layout rectangle, inside its frame

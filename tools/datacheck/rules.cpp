@@ -804,7 +804,8 @@ bool TextConversions(const std::string& text, std::string& conversions) {
   return true;
 }
 
-void CheckEngineData(lua_State* L, const std::string& dataDir, std::vector<std::string>& problems) {
+void CheckEngineData(lua_State* L, const std::string& dataDir, std::vector<std::string>& problems,
+                     EngineNames* names) {
   Context c{L, dataDir, problems, {}, {}, {}, {}};
   CheckTextures(c);
   CheckEffects(c);
@@ -818,11 +819,25 @@ void CheckEngineData(lua_State* L, const std::string& dataDir, std::vector<std::
   CheckTexts(c);
   CheckDialogTexts(c);
   CheckRequiredNames(c);
+  if (!names) return;
+  names->sprites = c.sprites;
+  for (const std::string& k : c.Global("ps").Field("ORIGINAL_PS").Keys()) {
+    names->particleSystems.insert(k);
+  }
+  for (const std::string& k : c.Global("sounds").Field("SOUNDS").Keys()) names->sounds.insert(k);
 }
 
 namespace {
 
-void CheckGameConstants(Context& c) {
+// A name the game data gives for the engine data to hold (none when the engine data did
+// not run).
+void NeedName(Context& c, const LuaNode& v, const std::set<std::string>& names, const char* what,
+              const char* table) {
+  if (!NeedString(c, v) || names.empty() || names.count(v.Str())) return;
+  c.Fail(v, std::string(what) + " " + Quote(v.Str()) + " is not in " + table);
+}
+
+void CheckGameConstants(Context& c, const EngineNames& names) {
   LuaNode t = c.Global(data_names::kGameConstants);
   if (!t.IsTable()) {
     c.Fail(t, "a table is needed, found " + t.TypeName());
@@ -851,14 +866,19 @@ void CheckGameConstants(Context& c) {
     LuaNode b = t.Field(key);
     needPair(b.Field("draw_coords"));
     for (int i = 1; i <= 4; ++i) NeedInt(c, b.Field("active_area").At(i));
-    for (const char* s : data_names::kHelperButtonSprites) NeedString(c, b.Field(s));
+    for (const char* s : data_names::kHelperButtonSprites) {
+      NeedName(c, b.Field(s), names.sprites, "sprite", "SPRITES");
+    }
   }
   LuaNode lines = t.Field(data_names::kGameConstantLongLines);
   if (!lines.IsTable()) c.Fail(lines, "a list of tables is needed, found " + lines.TypeName());
   for (int i = 1; i <= lines.Length(); ++i) {
     LuaNode l = lines.At(i);
     NeedInt(c, l.Field("line_length"));
-    for (const char* s : {"ps_name", "sound_reach", "sound_collect"}) NeedString(c, l.Field(s));
+    NeedName(c, l.Field("ps_name"), names.particleSystems, "particle system", "ps.ORIGINAL_PS");
+    for (const char* s : {"sound_reach", "sound_collect"}) {
+      NeedName(c, l.Field(s), names.sounds, "sound", "sounds.SOUNDS");
+    }
     for (int r = 1; r <= data_names::kLongLineMaskSize; ++r) {
       for (int col = 1; col <= data_names::kLongLineMaskSize; ++col) {
         NeedInt(c, l.Field("mask").At(r).At(col));
@@ -869,11 +889,17 @@ void CheckGameConstants(Context& c) {
 
 }  // namespace
 
-void CheckGameData(lua_State* L, std::vector<std::string>& problems) {
+void CheckGameData(lua_State* L, std::vector<std::string>& problems, const EngineNames& names) {
   Context c{L, "", problems, {}, {}, {}, {}};
-  CheckGameConstants(c);
+  CheckGameConstants(c, names);
   LuaNode pictures = c.Global(data_names::kGameStartSprites);
-  for (int i = 1; i <= data_names::kStoryLevels; ++i) NeedString(c, pictures.At(i));
+  for (int i = 1; i <= data_names::kStoryLevels; ++i) {
+    if (pictures.At(i).Str().empty()) {
+      NeedString(c, pictures.At(i));  // "" is a banner without a picture
+    } else {
+      NeedName(c, pictures.At(i), names.sprites, "sprite", "SPRITES");
+    }
+  }
   LuaNode lines = c.Global("texts").Field(data_names::kLongLineTexts);
   if (!lines.IsTable() || lines.Length() < 1) {
     c.Fail(lines, "a list of at least one text is needed");
