@@ -128,24 +128,26 @@ class T_Game : public TRV_I_Module, public IRunningGame {
   virtual void onLineResolved() {}
   void feedJar(int color, int count) override;
   virtual void collectLine();
-  virtual void setupLevel(int level) = 0;
-  virtual void onStartMessageDone() = 0;
+  // The modes' own slots: empty until each mode's level set-up, states and views are
+  // built; startLevel is each mode's from the start.
+  virtual void setupLevel(int) {}
+  virtual void onStartMessageDone() {}
   virtual void startLevel(int level) = 0;
-  virtual void levelWon() = 0;
-  virtual void loseLife() = 0;
-  virtual void gameOver() = 0;
+  virtual void levelWon() {}
+  virtual void loseLife() {}
+  virtual void gameOver() {}
   virtual void updatePlaying();
-  virtual void updateLevelIntro() = 0;
-  virtual void updateFieldAppear() = 0;
-  virtual void levelComplete() = 0;
-  virtual void updateLifeLost() = 0;
-  virtual void updateGameOver() = 0;
-  virtual void drawPlaying() = 0;
-  virtual void drawLevelIntro() = 0;
-  virtual void drawFieldAppear() = 0;
-  virtual void drawLevelEnd() = 0;
-  virtual void drawLifeLost() = 0;
-  virtual void drawGameOver() = 0;
+  virtual void updateLevelIntro() {}
+  virtual void updateFieldAppear() {}
+  virtual void levelComplete() {}
+  virtual void updateLifeLost() {}
+  virtual void updateGameOver() {}
+  virtual void drawPlaying() {}
+  virtual void drawLevelIntro() {}
+  virtual void drawFieldAppear() {}
+  virtual void drawLevelEnd() {}
+  virtual void drawLifeLost() {}
+  virtual void drawGameOver() {}
 
   // The running game.
   void queueSquareAction(int code, int col, int row) override;

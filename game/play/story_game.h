@@ -1,27 +1,10 @@
-// T_StoryGame: the story mode's game. For now it holds only what every mode shares: its
-// level set-up, states and views are empty until the story's own rules are built on the
-// field, so a story game can be built, started at a level and destroyed.
+// T_StoryGame: the story mode's game. It starts its levels as every mode does; the rest of
+// its own slots are the game object's until the story rules are built on the field.
 #pragma once
 
 #include "game/play/game.h"
 
 class T_StoryGame : public T_Game {
  public:
-  void setupLevel(int) override {}
-  void onStartMessageDone() override {}
   void startLevel(int level) override { beginLevel(level); }
-  void levelWon() override {}
-  void loseLife() override {}
-  void gameOver() override {}
-  void updateLevelIntro() override {}
-  void updateFieldAppear() override {}
-  void levelComplete() override {}
-  void updateLifeLost() override {}
-  void updateGameOver() override {}
-  void drawPlaying() override {}
-  void drawLevelIntro() override {}
-  void drawFieldAppear() override {}
-  void drawLevelEnd() override {}
-  void drawLifeLost() override {}
-  void drawGameOver() override {}
 };
