@@ -21,22 +21,31 @@
 
 namespace {
 
-// The first free slot of each engine table the game fills: the same before a game is
-// built and after it is gone when the game released everything it took.
+// How many entries of each engine table the game fills are free: the same before a game
+// is built and after it is gone when the game released everything it took.
 struct FreeSlots {
-  int sprite, ps, act;
+  int sprites, particleSystems, actions;
   bool operator==(const FreeSlots&) const = default;
 };
 
+template <class Take, class Free>
+int CountFree(Take take, Free free) {
+  std::vector<int> taken;
+  for (int id = take(); id >= 0; id = take()) taken.push_back(id);
+  for (int id : taken) free(id);
+  return static_cast<int>(taken.size());
+}
+
 FreeSlots ProbeFreeSlots() {
   FreeSlots s{};
-  s.sprite = VID_CreateSprite(1, 1, 255, 255, 255, 255, -1000, -1000, -1000, -1000, -1000, -1000,
-                              -1000, -1000, -1000, -1000, -1000, -1000);
-  s.ps = VID_LaunchPS("burst", 0, 0);
-  s.act = ACT_Create(0);
-  VID_DeleteSprite(s.sprite);
-  VID_DeletePS(s.ps);
-  ACT_Delete(s.act);
+  s.sprites = CountFree(
+      [] {
+        return VID_CreateSprite(1, 1, 255, 255, 255, 255, -1000, -1000, -1000, -1000, -1000, -1000,
+                                -1000, -1000, -1000, -1000, -1000, -1000);
+      },
+      VID_DeleteSprite);
+  s.particleSystems = CountFree([] { return VID_CreatePS("burst", 0, 0); }, VID_DeletePS);
+  s.actions = CountFree([] { return ACT_Create(0); }, ACT_Delete);
   return s;
 }
 
@@ -50,11 +59,11 @@ class GameObject : public ShippedGame {};
 
 TEST_F(GameObject, BuiltOnTheShippedDataAndDestroyedLeavesNothingBehind) {
   const FreeSlots before = ProbeFreeSlots();
+  const size_t logFrom = Log().size();
   std::unique_ptr<T_Game> game(getNewGame(GAMETYPE_STORY));
   ASSERT_NE(game, nullptr);
   EXPECT_NE(dynamic_cast<T_StoryGame*>(game.get()), nullptr);
   EXPECT_EQ(getCurrentGame(), game.get());
-  EXPECT_NE(ProbeFreeSlots(), before);  // the probe sees what the game holds
 
   // No level yet: the first frame keeps state 2 until a level asks for another.
   EXPECT_EQ(game->getGameState(), GS_PLAYING);
@@ -72,9 +81,10 @@ TEST_F(GameObject, BuiltOnTheShippedDataAndDestroyedLeavesNothingBehind) {
   EXPECT_EQ(longLineBonuses().size(), game->getConstants().long_line_bonus.size());
   EXPECT_FALSE(longLineBonuses().empty());
   // Every name the game loads is in the data: nothing was logged as missing.
-  const std::string log = Log();
+  const std::string log = Log().substr(logFrom);
   EXPECT_EQ(log.find("not found"), std::string::npos) << log;
   EXPECT_EQ(log.find("ERROR"), std::string::npos) << log;
+  EXPECT_NE(ProbeFreeSlots(), before);  // the probe sees what the game holds
 
   game.reset();
   EXPECT_EQ(getCurrentGame(), nullptr);
@@ -135,6 +145,29 @@ TEST_F(GameObject, EveryMissingConstantStopsTheBuildNamingItsKey) {
     lua_setfield(L, -2, key.c_str());
     luaL_unref(L, LUA_REGISTRYINDEX, saved);
     lua_pop(L, 1);
+    EXPECT_EQ(getCurrentGame(), nullptr);
+    EXPECT_EQ(ProbeFreeSlots(), before);
+  }
+}
+
+// A drawable missing late in the build: everything built before it is released, the
+// menu button's look among them.
+TEST_F(GameObject, AMissingSpriteOrTextStopsTheBuildAndReleasesWhatWasBuilt) {
+  const FreeSlots before = ProbeFreeSlots();
+  for (const char* name : {"bomb_highlight", "game_text_map_number"}) {
+    SCOPED_TRACE(name);
+    const std::string n = name;
+    const std::string drop = "kept = { SPRITES." + n + ", gui.TEXTS." + n + " }; SPRITES." + n +
+                             " = nil; gui.TEXTS." + n + " = nil";
+    const std::string restore = "SPRITES." + n + ", gui.TEXTS." + n + " = kept[1], kept[2]";
+    ASSERT_EQ(luaL_dostring(INI_GetState(), drop.c_str()), 0);
+    try {
+      delete getNewGame(GAMETYPE_STORY);
+      ADD_FAILURE() << "the game was built";
+    } catch (const std::exception& e) {
+      EXPECT_NE(std::string(e.what()).find(name), std::string::npos) << e.what();
+    }
+    ASSERT_EQ(luaL_dostring(INI_GetState(), restore.c_str()), 0);
     EXPECT_EQ(getCurrentGame(), nullptr);
     EXPECT_EQ(ProbeFreeSlots(), before);
   }
