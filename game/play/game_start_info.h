@@ -22,6 +22,7 @@ class T_GameStartInfo : public TRV_I_Drawable {
   // Everything at its own position plus (x, y), with the given angle and scales.
   void Draw(float x, float y, float angle, float hscale, float vscale) override;
 
+  int getLevel() const { return level; }
   const TRV_GUIText& getLevelNumberText() const { return levelNumberText; }
   bool hasPicture() const { return picture != nullptr; }
 

@@ -277,6 +277,7 @@ TEST_F(GameObject, TheBannerNamesChapterAndLevelTenLevelsAChapter) {
                                                {23, "Chapter 3 - Level 3"}};
   for (const auto& [level, caption] : cases) {
     T_GameStartInfo banner(level);
+    EXPECT_EQ(banner.getLevel(), level);
     EXPECT_EQ(banner.getLevelNumberText().GetText(), caption);
     EXPECT_FALSE(banner.hasPicture());  // the shipped levels' pictures are all ""
     banner.setColor(128, 255, 255, 255);
