@@ -15,6 +15,7 @@
 #include "engine/core/timing.h"
 #include "engine/media/fx.h"
 #include "engine/media/fx_lua.h"
+#include "engine/media/particles.h"
 #include "platform/hge.h"
 #include "platform/hge_animation.h"
 #include "platform/hge_sprite.h"
@@ -73,7 +74,6 @@ struct VideoState {
 };
 
 VideoState g_vid;
-VidParticleHooks g_particles = {[] { return 1; }, [] {}, [] {}};
 
 HGE* Hge() {
   static HGE* hge = hgeCreate(HGE_VERSION);
@@ -350,14 +350,12 @@ void ResetState() {
 
 }  // namespace
 
-void VID_SetParticleHooks(const VidParticleHooks& hooks) { g_particles = hooks; }
-
 int VID_Init() {
   ResetState();
-  return g_particles.initPS() == 1 ? 1 : 0;
+  return VID_InitPS() == 1 ? 1 : 0;
 }
 
-void VID_Update() { g_particles.updateAutoPS(); }
+void VID_Update() { VID_UpdateAutoPS(); }
 
 void VID_UpdateStats() {
   g_vid.runMs += TIME_GetDelta();
@@ -368,7 +366,7 @@ void VID_UpdateStats() {
 }
 
 void VID_Destroy() {
-  g_particles.deleteAllPS();
+  VID_DeleteAllPS();
   for (int i = 0; i < VID_MAX_SPRITES; ++i) {
     if (g_vid.sprites[i].used) VID_DeleteSprite(i);
   }
