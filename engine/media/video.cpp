@@ -8,6 +8,7 @@
 
 #include "engine/core/calc.h"
 #include "engine/core/engine.h"
+#include "engine/core/hge_handle.h"
 #include "engine/core/ini.h"
 #include "engine/core/log.h"
 #include "engine/core/settings.h"
@@ -25,7 +26,6 @@ namespace {
 constexpr const char* kTag = "Q_VID";
 constexpr const char* kNoFx = "no_fx";
 constexpr const char* kCounterPrefix = "___SCNT_";
-constexpr int kNotGiven = -1000;
 constexpr float kOwnPosition = -10000.0f;
 constexpr float kDegToRad = 0.017453292f;
 constexpr int kClassCount = 5;  // texture size classes 64, 128, 256, 512, 1024
@@ -75,13 +75,8 @@ struct VideoState {
 
 VideoState g_vid;
 
-HGE* Hge() {
-  static HGE* hge = hgeCreate(HGE_VERSION);
-  return hge;
-}
 
-
-int Channel(int c) { return c == kNotGiven ? 255 : c; }
+int Channel(int c) { return c == Q_NOT_GIVEN ? 255 : c; }
 
 DWORD PackColor(int a, int r, int g, int b) {
   return ARGB(Channel(a) & 0xFF, Channel(r) & 0xFF, Channel(g) & 0xFF, Channel(b) & 0xFF);
@@ -159,9 +154,9 @@ void WritePeak(const char* what, const MemoryPeak& peak) {
 void ApplyColor(hgeSprite* obj, int a0, int r0, int g0, int b0, int a1, int r1, int g1, int b1,
                 int a2, int r2, int g2, int b2, int a3, int r3, int g3, int b3) {
   const bool othersGiven =
-      !(a1 == kNotGiven && r1 == kNotGiven && g1 == kNotGiven && b1 == kNotGiven &&
-        a2 == kNotGiven && r2 == kNotGiven && g2 == kNotGiven && b2 == kNotGiven &&
-        a3 == kNotGiven && r3 == kNotGiven && g3 == kNotGiven && b3 == kNotGiven);
+      !(a1 == Q_NOT_GIVEN && r1 == Q_NOT_GIVEN && g1 == Q_NOT_GIVEN && b1 == Q_NOT_GIVEN &&
+        a2 == Q_NOT_GIVEN && r2 == Q_NOT_GIVEN && g2 == Q_NOT_GIVEN && b2 == Q_NOT_GIVEN &&
+        a3 == Q_NOT_GIVEN && r3 == Q_NOT_GIVEN && g3 == Q_NOT_GIVEN && b3 == Q_NOT_GIVEN);
   if (!othersGiven) {
     obj->SetColor(PackColor(a0, r0, g0, b0));
     return;
@@ -203,7 +198,7 @@ void Render(VidSpriteRec& s, float x, float y, int frame, bool overrideOn, DWORD
   hgeSprite* obj = s.obj.get();
   if (s.animated) static_cast<hgeAnimation*>(obj)->SetFrame(frame);
   // The cheap bound first.
-  if (x < -999.0f && ((CAL_IsEqual(x, kNotGiven) && CAL_IsEqual(y, kNotGiven)) ||
+  if (x < -999.0f && ((CAL_IsEqual(x, Q_NOT_GIVEN) && CAL_IsEqual(y, Q_NOT_GIVEN)) ||
                       (x == kOwnPosition && y == kOwnPosition))) {
     x = s.drawX;
     y = s.drawY;
@@ -600,7 +595,7 @@ void VID_GetFxName(char* out, int id, int which) {
   const VidSpriteRec* s = Sprite(id, "VID_GetCntName");
   const char* name = "";
   if (s) {
-    const bool counter = which == 1 || (which == kNotGiven && !IsNoFx(s->cntName));
+    const bool counter = which == 1 || (which == Q_NOT_GIVEN && !IsNoFx(s->cntName));
     name = counter ? s->cntName : s->lineName;
   }
   TXT_Copy(out, VID_FX_NAME_SIZE, name);
@@ -620,8 +615,8 @@ void VID_SetSpriteColor(int id, int a0, int r0, int g0, int b0, int a1, int r1, 
 void VID_SetSpriteRectF(int id, float x, float y, float w, float h) {
   VidSpriteRec* s = Sprite(id, "VID_SetSpriteRect");
   if (!s) return;
-  if (CAL_IsEqual(x, kNotGiven) && CAL_IsEqual(y, kNotGiven) && CAL_IsEqual(w, kNotGiven) &&
-      CAL_IsEqual(h, kNotGiven)) {
+  if (CAL_IsEqual(x, Q_NOT_GIVEN) && CAL_IsEqual(y, Q_NOT_GIVEN) && CAL_IsEqual(w, Q_NOT_GIVEN) &&
+      CAL_IsEqual(h, Q_NOT_GIVEN)) {
     s->obj->SetTextureRect(s->rectX, s->rectY, s->rectW, s->rectH);
   } else {
     s->obj->SetTextureRect(s->rectX + x, s->rectY + y, w, h);
@@ -635,7 +630,7 @@ void VID_SetSpriteRect(int id, int x, int y, int w, int h) {
 
 void VID_SetSpriteBlendingMode(int id, int mode) {
   VidSpriteRec* s = Sprite(id, "VID_SetSpriteBlendingMode");
-  if (s) s->obj->SetBlendMode(mode == -1 || mode == kNotGiven ? BLEND_DEFAULT : mode);
+  if (s) s->obj->SetBlendMode(mode == -1 || mode == Q_NOT_GIVEN ? BLEND_DEFAULT : mode);
 }
 
 void VID_SetSpriteHotSpot(int id, float x, float y) {
@@ -668,7 +663,7 @@ void VID_DrawEx(int id, float x, float y, int frame, float hscale, float vscale,
                 int r, int g, int b) {
   VidSpriteRec* s = Sprite(id, "VID_Draw");
   if (!s || !s->drawable) return;
-  if (angle < -999.0f && CAL_IsEqual(angle, kNotGiven)) {
+  if (angle < -999.0f && CAL_IsEqual(angle, Q_NOT_GIVEN)) {
     angle = 0;
   } else {
     if (angle < 0) angle += 360;
@@ -707,12 +702,12 @@ void VID_DrawLine(float x1, float y1, float x2, float y2, int a, int r, int g, i
 }
 
 void VID_SetClipping(int x, int y, int w, int h) {
-  auto given = [](int v) { return v == kNotGiven ? 0 : v; };
+  auto given = [](int v) { return v == Q_NOT_GIVEN ? 0 : v; };
   Hge()->Gfx_SetClipping(given(x), given(y), given(w), given(h));
 }
 
 void VID_SetTransform(float x, float y, float dx, float dy, float rot, float hscale, float vscale) {
-  auto given = [](float v) { return CAL_IsEqual(v, kNotGiven) ? 0.0f : v; };
+  auto given = [](float v) { return CAL_IsEqual(v, Q_NOT_GIVEN) ? 0.0f : v; };
   Hge()->Gfx_SetTransform(given(x), given(y), given(dx), given(dy), given(rot) * kDegToRad,
                           given(hscale), given(vscale));
 }
