@@ -190,9 +190,7 @@ void Recolour(hgeSprite* obj, bool overrideOn, DWORD overrideColor, DWORD saved[
 
 // Draws one sprite the way every draw call does: at its frame, at its own stored position
 // when asked, recoloured with every corner put back afterwards, and turned and scaled only
-// when the draw asks for it (the plain render spares the sine and cosine). One copy for each
-// kind of draw call, so that each builds it in: this runs for every sprite drawn.
-template <bool kTurned>
+// when the draw asks for it (the plain render spares the sine and cosine).
 void Render(VidSpriteRec& s, float x, float y, int frame, bool overrideOn, DWORD overrideColor,
             const Turn& turn) {
   hgeSprite* obj = s.obj.get();
@@ -206,7 +204,7 @@ void Render(VidSpriteRec& s, float x, float y, int frame, bool overrideOn, DWORD
   const bool recolour = overrideOn || g_vid.tintOn;
   DWORD saved[4];
   if (recolour) Recolour(obj, overrideOn, overrideColor, saved);
-  if (kTurned && (turn.angle != 0 || turn.hscale != 1 || (turn.vscale != 0 && turn.vscale != 1))) {
+  if (turn.angle != 0 || turn.hscale != 1 || (turn.vscale != 0 && turn.vscale != 1)) {
     obj->RenderEx(x, y, turn.angle * kDegToRad, turn.hscale, turn.vscale);
   } else {
     obj->Render(x, y);
@@ -652,7 +650,7 @@ void VID_SetSpriteFlip(int id, bool h, bool v) {
 
 void VID_Draw(int id, float x, float y, int frame) {
   VidSpriteRec* s = Sprite(id, "VID_Draw");
-  if (s && s->drawable) Render<false>(*s, x, y, frame, false, 0, Turn{});
+  if (s && s->drawable) Render(*s, x, y, frame, false, 0, Turn{0, 1, 1});
 }
 
 void VID_DrawInt(int id, int x, int y, int frame) {
@@ -675,7 +673,7 @@ void VID_DrawEx(int id, float x, float y, int frame, float hscale, float vscale,
     return static_cast<unsigned>(v) > 255 ? 255u : static_cast<unsigned>(v);
   };
   const DWORD color = ARGB(byte(a), byte(r), byte(g), byte(b));
-  Render<true>(*s, x, y, frame, color != 0xFFFFFFFF, color, turn);
+  Render(*s, x, y, frame, color != 0xFFFFFFFF, color, turn);
 }
 
 void VID_DrawFx(int id, float x, float y, const CFX& fx) {
