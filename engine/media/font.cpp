@@ -319,7 +319,8 @@ int FNT_PrintText(float x, float y, const char* font, int align, const char* tex
   }
   if (fx) {
     if (!f->colorSet) SetSheetColor(f->sprite, Q_NOT_GIVEN, Q_NOT_GIVEN, Q_NOT_GIVEN, Q_NOT_GIVEN);
-    VID_SetTransform(Q_NOT_GIVEN, Q_NOT_GIVEN, Q_NOT_GIVEN, Q_NOT_GIVEN, Q_NOT_GIVEN, Q_NOT_GIVEN, Q_NOT_GIVEN);
+    VID_SetTransform(Q_NOT_GIVEN, Q_NOT_GIVEN, Q_NOT_GIVEN, Q_NOT_GIVEN, Q_NOT_GIVEN, Q_NOT_GIVEN,
+                     Q_NOT_GIVEN);
   }
   return 1;
 }

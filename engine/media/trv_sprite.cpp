@@ -57,8 +57,9 @@ std::unique_ptr<TRV_Sprite> TRV_Sprite::Clone() const {
 }
 
 void TRV_Sprite::SetColor(const TRV_Color& c) {
-  VID_SetSpriteColor(id, c.a, c.r, c.g, c.b, Q_NOT_GIVEN, Q_NOT_GIVEN, Q_NOT_GIVEN, Q_NOT_GIVEN, Q_NOT_GIVEN,
-                     Q_NOT_GIVEN, Q_NOT_GIVEN, Q_NOT_GIVEN, Q_NOT_GIVEN, Q_NOT_GIVEN, Q_NOT_GIVEN, Q_NOT_GIVEN);
+  VID_SetSpriteColor(id, c.a, c.r, c.g, c.b, Q_NOT_GIVEN, Q_NOT_GIVEN, Q_NOT_GIVEN, Q_NOT_GIVEN,
+                     Q_NOT_GIVEN, Q_NOT_GIVEN, Q_NOT_GIVEN, Q_NOT_GIVEN, Q_NOT_GIVEN, Q_NOT_GIVEN,
+                     Q_NOT_GIVEN, Q_NOT_GIVEN);
 }
 
 void TRV_Sprite::SetFlip(bool h, bool v) { VID_SetSpriteFlip(id, h, v); }
@@ -96,7 +97,8 @@ void TRV_Anim::Draw(float x, float y, float rot, float hscale, float vscale) {
     Update(-1);
     frame = GetValue();
   }
-  VID_DrawEx(id, x, y, frame, hscale, vscale, rot, Q_NOT_GIVEN, Q_NOT_GIVEN, Q_NOT_GIVEN, Q_NOT_GIVEN);
+  VID_DrawEx(id, x, y, frame, hscale, vscale, rot, Q_NOT_GIVEN, Q_NOT_GIVEN, Q_NOT_GIVEN,
+             Q_NOT_GIVEN);
 }
 
 std::unique_ptr<TRV_Sprite> TRV_Anim::Clone() const { return std::make_unique<TRV_Anim>(*this); }

@@ -75,7 +75,6 @@ struct VideoState {
 
 VideoState g_vid;
 
-
 int Channel(int c) { return c == Q_NOT_GIVEN ? 255 : c; }
 
 DWORD PackColor(int a, int r, int g, int b) {

@@ -50,7 +50,6 @@ void SetBool(int index, bool flag) {
   Q_SetState(index, value);
 }
 
-
 void Quit(const char* hook, const char* what) {
   LOG_Module(LOG_ERROR, kTag, hook, "%s", what);
   Q_RunningFlag = 0;

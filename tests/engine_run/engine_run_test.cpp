@@ -41,13 +41,13 @@ constexpr const char* kBrokenParticles = "ps = { COMMON = { num_sprites = 1 } }\
 // What the hooks were asked to do, in order; each call is also a log line "hook <name>".
 std::vector<std::string> g_calls;
 // The hooks' script for one run.
-int g_frames = 0;         // frame hooks seen
-int g_quitAtFrame = 1;    // the render hook of this frame raises the quit flag
-std::string g_failHook;   // this hook answers 0
-std::string g_quitHook;   // this hook raises the quit flag
-int g_closeRunning = -1;  // what the close hook received
-int g_openFps = 0;        // the platform's frame rate seen by the open hook
-int g_finished = -1;      // the guid the transition-finished hook received
+int g_frames = 0;                   // frame hooks seen
+int g_quitAtFrame = 1;              // the render hook of this frame raises the quit flag
+std::string g_failHook;             // this hook answers 0
+std::string g_quitHook;             // this hook raises the quit flag
+int g_closeRunning = -1;            // what the close hook received
+int g_openFps = 0;                  // the platform's frame rate seen by the open hook
+int g_finished = -1;                // the guid the transition-finished hook received
 std::vector<int> g_quadsAtHotkeys;  // quads recorded, and scenes ended, when each frame began
 std::vector<int> g_endedAtHotkeys;
 std::function<void()> g_onFrame;  // extra work of the frame hook
@@ -201,7 +201,11 @@ TEST_F(EngineRun, StartsModulesInOrderAndShutsDownInOrder) {
       "Q_GUI_BUTTON.GUI_BUTTON_Init:",  // the GUI element modules
       "Q_GUI_STATIC.GUI_STATIC_Init:",
       "Q_WINDOW.WIN_Init:",  // the windows after the transitions
-      "hook open", "hook hotkeys", "hook frame", "hook render", "hook close",
+      "hook open",
+      "hook hotkeys",
+      "hook frame",
+      "hook render",
+      "hook close",
       "Q_VID.VID_Destroy:",  // video first, the timer's report last
       "AVERAGE FPS:",
   });
@@ -349,8 +353,8 @@ TEST_F(EngineRun, FocusChangesReachTheGameSoundAndActions) {
   EXPECT_TRUE(pausedAfterLoss);
   EXPECT_TRUE(runningAfterGain);
   EXPECT_FALSE(forcedKept);
-  const std::vector<std::string> expected = {"open",        "hotkeys", "focusLost", "focusGained",
-                                             "frame",       "render",  "close"};
+  const std::vector<std::string> expected = {"open",  "hotkeys", "focusLost", "focusGained",
+                                             "frame", "render",  "close"};
   EXPECT_EQ(g_calls, expected);
 }
 

@@ -1,7 +1,6 @@
-#include "game/app/module_dispatcher.h"
-
 #include <gtest/gtest.h>
 
+#include "game/app/module_dispatcher.h"
 #include "tests/game/fake_modules.h"
 
 namespace {

@@ -33,7 +33,7 @@ const char* const kDefaultFiles[] = {"profiles.lua", "options.lua",     "highsco
 // The hooks' view of one run.
 int g_frames = 0;
 int g_quitAtFrame = 2;
-std::vector<int> g_quadsAtHotkeys;  // the quads drawn before each frame began
+std::vector<int> g_quadsAtHotkeys;    // the quads drawn before each frame began
 std::function<void()> g_duringFrame;  // extra work after the first frame hook
 
 // The game's own hooks, watched, with a render hook that also ends the run after a few frames.
