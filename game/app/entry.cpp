@@ -132,8 +132,8 @@ int runGame() {
   return Q_Run();
 }
 
-// The hotkeys object and the dialogs' window effects join the open hook, and the hotkeys
-// the hotkeys and render hooks, when they exist.
+// The hotkeys object (open, hotkeys and render hooks) and the dialogs' window effects (open
+// hook) join here when they exist.
 int A0_Open() {
   const bool started = Guarded("A0_Open", [] {
     copyDefaultUserFiles(kDefaultsFolder, Q_GetStateStr(Q_STATE_USERDATA));

@@ -38,7 +38,8 @@ class ModuleDispatcher {
   static constexpr int kSlotCount = 13;
 
  protected:
-  // The module of an id, or nullptr when that screen does not exist yet. May throw.
+  // The module of an id, or nullptr when that screen does not exist yet. May throw. Tests
+  // override it to run the dispatcher on stand-in modules.
   virtual TRV_I_Module* buildModule(int moduleId);
 
  private:
