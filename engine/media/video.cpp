@@ -732,7 +732,13 @@ bool VID_Snapshot(const char* fileName) {
 void VID_SetWindowed(bool windowed) {
   // No scene break: the platform switches the mode between two batches of the same frame,
   // so no half-drawn frame is ever shown.
-  Q_SetWindowed(windowed);
+  // The platform keeps the old mode when the switch fails; the engine records the mode in
+  // use, which is what screen.lua and the options must show.
   Hge()->System_SetState(HGE_WINDOWED, windowed);
+  const bool now = Hge()->System_GetState(HGE_WINDOWED);
+  if (now != windowed) {
+    LOG_Module(LOG_ERROR, kTag, "VID_SetWindowed", "%s", Hge()->System_GetErrorMessage());
+  }
+  Q_SetWindowed(now);
   TIME_Reset();
 }

@@ -103,5 +103,6 @@ void VID_SetClipping(int x, int y, int w, int h);
 void VID_SetTransform(float x, float y, float dx, float dy, float rot, float hscale, float vscale);
 // nullptr: a free name; in user-folder mode always "<user data>\<application name>.bmp".
 bool VID_Snapshot(const char* fileName);
-// Switches between a window and full screen and records the flag for screen.lua.
+// Switches between a window and full screen; the engine's windowed flag (screen.lua) then
+// shows the mode in use, the old one when the switch failed (logged).
 void VID_SetWindowed(bool windowed);

@@ -475,6 +475,12 @@ TEST_F(Video, WindowedToggleReachesThePlatformAndTheEngine) {
     EXPECT_EQ(Q_GetWindowed(), windowed);
     EXPECT_EQ(hge_->System_GetState(HGE_WINDOWED), windowed);
   }
+  // A display that cannot take the mode: the engine keeps reporting the window in use.
+  platform::NullGfx_RefuseModeSwitch(true);
+  VID_SetWindowed(false);
+  EXPECT_TRUE(hge_->System_GetState(HGE_WINDOWED));
+  EXPECT_TRUE(Q_GetWindowed());
+  EXPECT_TRUE(Logged("Q_VID.VID_SetWindowed: Can't switch the screen mode"));
 }
 
 }  // namespace
