@@ -45,6 +45,7 @@ HGE* g_hge = nullptr;
 int g_lock = PLAT_LOCK_ERROR;
 ScreenMode g_mode;
 bool g_mode_chosen = false;  // screen.lua is written only once a mode was chosen
+bool g_still_frame = false;  // the frame after focus loss takes no time
 
 ScreenMode DefaultMode() {
   return {Q_GetStateInt(Q_STATE_SCREEN_W), Q_GetStateInt(Q_STATE_SCREEN_H),
@@ -159,6 +160,7 @@ int Q_Run() {
 
 bool Q_Open() {
   g_mode_chosen = false;
+  g_still_frame = false;
   g_mode = ScreenMode();
   LOG_ResetClock();
 
@@ -224,6 +226,11 @@ bool Q_Open() {
 bool Q_Frame() {
   EngineModules& m = ENG_Modules();
   TIME_Update();
+  if (g_still_frame) {
+    // The still picture shows what the game hides, with its timers standing.
+    TIME_SetDelta(0);
+    g_still_frame = false;
+  }
   m.VID_Update();
   RND_Update();
   m.INP_Update();
@@ -245,6 +252,7 @@ bool Q_Exit() { return g_callbacks.exitQuery(); }
 bool Q_FocusLost() {
   g_callbacks.focusLost();
   ENG_Modules().SND_Pause();
+  g_still_frame = true;
   return false;
 }
 
@@ -252,6 +260,7 @@ bool Q_FocusGained() {
   g_callbacks.focusGained();
   ENG_Modules().SND_Resume();
   ENG_Modules().ACT_ResetAll();
+  TIME_Reset();  // the time away is no frame time
   return false;
 }
 
