@@ -400,6 +400,13 @@ bool VID_GetTextureFile(const char* name, char* dest, size_t size) {
   return described;
 }
 
+bool VID_IsSpriteDescribed(const char* name) {
+  lua_State* L = PushDescription("SPRITES", name ? name : "");
+  const bool described = L && lua_istable(L, -1);
+  if (L) lua_pop(L, 1);
+  return described;
+}
+
 int VID_LoadTexture(const char* name) {
   if (!name) name = "";
   const int found = VID_FindTexture(name);

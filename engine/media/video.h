@@ -50,6 +50,9 @@ bool VID_GetTextureFile(const char* name, char* dest, size_t size);
 
 // Sprites. Load and Create answer the id or -1; Delete 1 or 0.
 int VID_LoadSprite(const char* name);
+// SPRITES[name] is a description, so a load can fail only for a passing reason (a full
+// table) or its texture.
+bool VID_IsSpriteDescribed(const char* name);
 // Colour components in the order alpha, red, green, blue of corners 0 (top-left), 1, 2, 3.
 int VID_CreateSprite(int w, int h, int a0, int r0, int g0, int b0, int a1, int r1, int g1, int b1,
                      int a2, int r2, int g2, int b2, int a3, int r3, int g3, int b3);
