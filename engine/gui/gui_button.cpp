@@ -246,10 +246,16 @@ void GuiButtonRec::DrawEffectMode(int x, int y) {
 
   const int activeText = pressedLook ? kPress : kHover;
   if (options_[kFadeCaption] || options_[kFadeCaptionFx]) {
-    if (options_[kFadeCaptionFx]) FNT_SetFx(&fx);
-    if (!(hover && a == 255)) PrintCaption(kRest, 255 - a, r, g, b);
-    if (!(!hover && a == 0)) PrintCaption(activeText, a, r, g, b);
-    if (options_[kFadeCaptionFx]) FNT_SetFx(nullptr);
+    const auto printBoth = [&] {
+      if (!(hover && a == 255)) PrintCaption(kRest, 255 - a, r, g, b);
+      if (!(!hover && a == 0)) PrintCaption(activeText, a, r, g, b);
+    };
+    if (options_[kFadeCaptionFx]) {
+      const FntFxScope withFx(&fx);
+      printBoth();
+    } else {
+      printBoth();
+    }
   } else {
     PrintCaption(hover ? activeText : kRest, 255, 255, 255, 255);
   }

@@ -379,6 +379,9 @@ void FNT_SetColor(const char* font, int a, int r, int g, int b) {
 
 void FNT_SetFx(const CFX* fx) { g_fnt.fx = fx; }
 
+FntFxScope::FntFxScope(const CFX* fx) : previous_(g_fnt.fx) { g_fnt.fx = fx; }
+FntFxScope::~FntFxScope() { g_fnt.fx = previous_; }
+
 void FNT_Reset() {
   g_fnt.fx = nullptr;
   g_fnt.fonts.clear();

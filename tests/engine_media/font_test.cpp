@@ -311,6 +311,24 @@ TEST_F(Font, PendingEffectTurnsScalesAndColoursThePrint) {
   EXPECT_TRUE(log_->transforms.empty());
 }
 
+TEST_F(Font, ScopedEffectIsPendingOnlyInsideItsScope) {
+  const CFX tilt("tilt", 0, 0, 0, 0);
+  {
+    const FntFxScope outer(&tilt);
+    {
+      const FntFxScope inner(nullptr);
+      FNT_Print(100, 50, "tiny", 1, "A");
+      EXPECT_EQ(Glyphs()[0].color, kWhite);
+    }
+    FNT_Print(100, 50, "tiny", 1, "A");
+    EXPECT_EQ(Glyphs()[0].color, 0xC8FF64FFu);  // the outer effect again
+  }
+  log_->transforms.clear();
+  FNT_Print(100, 50, "tiny", 1, "A");
+  EXPECT_EQ(Glyphs()[0].color, kWhite);
+  EXPECT_TRUE(log_->transforms.empty());
+}
+
 TEST_F(Font, BackdropFramesEveryLine) {
   // "AB\nA": widest 16, two lines, margin fh / 2 = 4.
   const struct {
