@@ -111,6 +111,15 @@ void GuiButtonRec::Setup(const char* ldName, int window, int startX, int startY)
   std::snprintf(pressPs_, sizeof pressPs_, "%s", ld->ps[2]);
 }
 
+void GuiButtonRec::ResetState() {
+  GuiElementRec::ResetState();
+  hovered_ = pressedDown_ = downInside_ = false;
+  anim_ = GuiAnim();
+  if (hasHoverFx_) hoverFx_.Stop();
+  if (hasLeaveFx_) leaveFx_.Stop();
+  if (hoverSlot_ >= 0) groups_[0].Stop(hoverSlot_, true);
+}
+
 void GuiButtonRec::SetCaption(const char* text) {
   std::snprintf(caption_, sizeof caption_, "%s", text ? text : "");
 }

@@ -38,6 +38,10 @@ class GuiButtonRec : public GuiElementRec {
   void InputStep() override;
   void UpdatePosition() override;
   void Draw() override;
+  // Back to rest: no events, not hovered or pressed, the animation and effects at rest and
+  // the hover particles stopped, so a reopened dialog raises "entered" again. A press held
+  // from before counts only after its release.
+  void ResetState() override;
   void SetCaption(const char* text);
   const char* GetCaption() const { return caption_; }
   int GetAnimState() const { return anim_.state; }
