@@ -52,8 +52,10 @@ class GuiButtonRec : public GuiElementRec {
  private:
   void Setup(const char* ldName, int window, int startX, int startY) override;
   bool RefreshSprites();
+  void Tint(int& a, int& r, int& g, int& b) const;
   void DrawLook(int sprite, int frame, int x, int y, float hs, float vs, float angle, int a, int r,
                 int g, int b) const;
+  void RenderParticles(int group);
   void DrawFrameMode(int x, int y);
   void DrawEffectMode(int x, int y);
   void PrintCaption(int look, int a, int r, int g, int b) const;
