@@ -57,10 +57,7 @@ int GUI_BUTTON_DeleteGraphics(const char* sdName) {
   GuiButtonSd* sd = g_module.Look(sdName);
   if (!sd) return 0;
   if (sd->loaded) {
-    for (int& id : sd->sprites) {
-      VID_DeleteSprite(id);
-      id = -1;
-    }
+    GUI_ReleaseSprites(sd->sprites, sd->spriteCount);
     sd->loaded = false;
   }
   return 1;

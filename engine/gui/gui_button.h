@@ -25,7 +25,8 @@ int GUI_BUTTON_FindSd(const char* name);
 int GUI_BUTTON_FindLd(const char* name);
 // 1 when both sprites are loaded (also already); 0 for a missing look or a failed sprite.
 int GUI_BUTTON_LoadGraphics(const char* sdName);
-// Frees both sprites of a loaded look: 1, or 0 for a missing look.
+// Lets go of both sprites of a loaded look (a sprite another holder keeps stays): 1, or 0
+// for a missing look.
 int GUI_BUTTON_DeleteGraphics(const char* sdName);
 
 class GuiButtonRec : public GuiElementRec {

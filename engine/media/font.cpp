@@ -104,7 +104,8 @@ FontRead ReadFont(const char* name, FntFontRec& f) {
       !ReadMetrics(name, "k", f.offset, f.numSymbols) || !ReadCharMap(name, f)) {
     return FontRead::kBroken;
   }
-  f.sprite = VID_LoadSprite(sheet);
+  // Fonts stay loaded for the whole run and hold their sheet so no other holder frees it.
+  f.sprite = VID_HoldSprite(VID_LoadSprite(sheet));
   return f.sprite < 0 ? FontRead::kSheetNotLoaded : FontRead::kRead;
 }
 

@@ -102,7 +102,7 @@ void Start(int tile, int guid, int direction, const char* fxName, const char* fu
 int HaloSprite::Load(const char* spriteName) {
   const int id = VID_LoadSprite(spriteName);
   if (VID_Failed() || id < 0) return 0;
-  sprite_ = id;
+  sprite_ = VID_HoldSprite(id);  // for the whole run, so no other holder frees it
   lineFx_.StartFromSprite(id, 0);
   cntFx_.StartFromSprite(id, 1);
   hasCnt_ = VID_IsCnt(id);

@@ -122,7 +122,6 @@ int A0_Open() {
   const bool started = Guarded("A0_Open", [] {
     const GameModules& m = GAME_Modules();
     copyDefaultUserFiles(kDefaultsFolder, Q_GetStateStr(Q_STATE_USERDATA));
-    m.resetSpriteCounts();
     RunGameData();
     m.loadProfiles();
     m.loadHighScores();

@@ -5,7 +5,7 @@ namespace {
 void Nothing() {}
 
 constexpr GameModules kNone = {
-    Nothing, Nothing, Nothing, Nothing, Nothing, Nothing, Nothing, Nothing,
+    Nothing, Nothing, Nothing, Nothing, Nothing, Nothing, Nothing,
     Nothing, Nothing, Nothing, Nothing, Nothing, Nothing, Nothing, {},
 };
 

@@ -11,8 +11,7 @@ using ModuleFactory = TRV_I_Module* (*)();
 
 struct GameModules {
   // Start-up, in the open hook's order.
-  void (*resetSpriteCounts)();  // every sprite reference count to 0
-  void (*loadProfiles)();       // the active profile object and the profiles file
+  void (*loadProfiles)();  // the active profile object and the profiles file
   void (*loadHighScores)();
   void (*showGameCursor)();  // the game's own cursor, "cursor_menu"
   void (*loadSounds)();      // the sound effects

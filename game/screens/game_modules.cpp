@@ -1,7 +1,5 @@
 #include "game/screens/game_modules.h"
 
-#include <algorithm>
-#include <iterator>
 #include <memory>
 
 #include "engine/media/cursor.h"
@@ -25,9 +23,6 @@ std::unique_ptr<TRV_Sprite> g_emptySprite;
 // then its member does nothing and its module id builds no module.
 void GAME_RegisterModules() {
   GameModules& m = GAME_Modules();
-  m.resetSpriteCounts = [] {
-    std::fill(std::begin(SpriteRefCounts), std::end(SpriteRefCounts), 0);
-  };
   m.loadHighScores = HighScores::load;
   m.loadProfiles = [] { loadProfiles(getGameLua().GetState(), getActiveProfile()); };
   m.saveProfiles = saveProfiles;

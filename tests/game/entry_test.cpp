@@ -86,7 +86,6 @@ TEST_F(GameHooks, OpenCallsTheGameServicesInOrder) {
   static std::vector<std::string> calls;
   calls.clear();
   GameModules& m = GAME_Modules();
-  m.resetSpriteCounts = [] { calls.push_back("sprites"); };
   m.loadProfiles = [] { calls.push_back("profiles"); };
   m.loadHighScores = [] { calls.push_back("highscores"); };
   m.showGameCursor = [] { calls.push_back("cursor"); };
@@ -98,8 +97,8 @@ TEST_F(GameHooks, OpenCallsTheGameServicesInOrder) {
   m.selectStoryMode = [] { calls.push_back("story"); };
   EXPECT_EQ(Open(), 1);
   EXPECT_EQ(calls,
-            (std::vector<std::string>{"sprites", "profiles", "highscores", "cursor", "sounds",
-                                      "hotkeys", "empty sprite", "options", "window fx", "story"}));
+            (std::vector<std::string>{"profiles", "highscores", "cursor", "sounds", "hotkeys",
+                                      "empty sprite", "options", "window fx", "story"}));
 }
 
 TEST_F(GameHooks, BrokenGameDataIsLoggedAndClosesTheProgram) {
