@@ -542,7 +542,6 @@ int VID_CreateSprite(int w, int h, int a0, int r0, int g0, int b0, int a1, int r
   return slot;
 }
 
-
 int VID_DeleteSprite(int id) {
   VidSpriteRec* s = Sprite(id, "VID_DeleteSprite");
   if (!s) return 0;

@@ -5,8 +5,8 @@ namespace {
 void Nothing() {}
 
 constexpr GameModules kNone = {
-    Nothing, Nothing, Nothing, Nothing, Nothing, Nothing, Nothing,
-    Nothing, Nothing, Nothing, Nothing, Nothing, Nothing, Nothing, {},
+    Nothing, Nothing, Nothing, Nothing, Nothing, Nothing, Nothing, Nothing,
+    Nothing, Nothing, Nothing, Nothing, Nothing, Nothing, {},
 };
 
 GameModules g_modules = kNone;

@@ -316,8 +316,8 @@ TEST_F(Video, HeldSpriteIsFreedByItsLastHolderOnly) {
   EXPECT_EQ(Load("corner"), hero);
   EXPECT_EQ(VID_GetSpriteHolders(hero), 0);
   EXPECT_EQ(VID_ReleaseSprite(hero), 0);
-  EXPECT_TRUE(Logged("VID_ReleaseSprite: sprite \"corner\"[" + std::to_string(hero) +
-                     "] is not held"));
+  EXPECT_TRUE(
+      Logged("VID_ReleaseSprite: sprite \"corner\"[" + std::to_string(hero) + "] is not held"));
   EXPECT_EQ(VID_GetW(hero), 10);
   EXPECT_EQ(VID_HoldSprite(-1), -1);
   EXPECT_FALSE(Logged("wrong sprite [-1]"));
