@@ -49,8 +49,9 @@ ScrconvState g_scr;
 
 void MakeTile(int i, int a, int r, int g, int b) {
   Tile& t = g_scr.tiles[i];
-  t.sprite = VID_CreateSprite(GetBaseScreenW(), GetBaseScreenH(), a, r, g, b, a, r, g, b, a, r, g,
-                              b, a, r, g, b);
+  // Held for the whole run, so no one else's delete can free it.
+  t.sprite = VID_HoldSprite(VID_CreateSprite(GetBaseScreenW(), GetBaseScreenH(), a, r, g, b, a, r,
+                                             g, b, a, r, g, b, a, r, g, b));
   t.loaded = t.sprite >= 0;
   t.alpha = a;
   t.red = r;
