@@ -9,6 +9,9 @@
 // - Input waits while an animation frame steps.
 // - The caption is printed literally. A record whose look's graphics were deleted loads
 //   them again before it draws.
+// - The record's colour (SetColor, a widget's fade) multiplies the look's and the effect's
+//   colours once; the colour stack's tint (a fading dialog) applies on top, as for every
+//   other element.
 // Never throws; a name that is not found is logged once at set-up.
 #pragma once
 
