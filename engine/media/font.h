@@ -132,6 +132,7 @@ class FntFxScope {
  private:
   const CFX* previous_;
 };
+
 // Start-up: no pending effect, no font loaded yet (the sprites of a previous run are gone).
 void FNT_Reset();
 // Shutdown: no pending effect; the backdrop's drawing object is freed.
