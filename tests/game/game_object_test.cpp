@@ -7,10 +7,9 @@
 #include "engine/core/engine.h"
 #include "engine/media/particles.h"
 #include "engine/media/video.h"
+#include "game/app/module_dispatcher.h"
 #include "game/core/data_names.h"
 #include "game/core/field_origin.h"
-#include "game/core/game_modules.h"
-#include "game/core/module_dispatcher.h"
 #include "game/core/module_manager.h"
 #include "game/core/running_game.h"
 #include "game/play/endless_game.h"
@@ -249,25 +248,23 @@ TEST_F(GameObject, ArrivingFlyersActOnTheRunningGame) {
 }
 
 TEST_F(GameObject, TheDispatcherBuildsTheGameAtTheProfilesLevel) {
-  GAME_Modules().factories[MODULE_GAME] = createGameModule;
+  ModuleDispatcher dispatcher;
   getActiveProfile()->getModeRecord()->current_level = 1;
   ModulManager& queue = getModulManager();
   queue.pushCommand(CMD_CREATE_MODULE, MODULE_GAME);
   queue.pushCommand(CMD_SET_CURRENT, MODULE_GAME);
-  executeModuleCommands();
-  auto* game = dynamic_cast<T_StoryGame*>(getCurrentModule());
+  dispatcher.runFrame(queue);
+  auto* game = dynamic_cast<T_StoryGame*>(dispatcher.getCurrentModule());
   ASSERT_NE(game, nullptr);
   EXPECT_EQ(game->getLevelNumber(), 1);
   EXPECT_EQ(game->getPendingState(), GS_LEVEL_INTRO);
 
   getActiveProfile()->getModeRecord()->current_level = 4;
   queue.pushCommand(CMD_CREATE_MODULE, MODULE_GAME);
-  executeModuleCommands();
-  game = dynamic_cast<T_StoryGame*>(getModule(MODULE_GAME));
+  dispatcher.runFrame(queue);
+  game = dynamic_cast<T_StoryGame*>(dispatcher.getModule(MODULE_GAME));
   ASSERT_NE(game, nullptr);
   EXPECT_EQ(game->getLevelNumber(), 4);
-  deleteAllModules();
-  GAME_ResetModules();
 }
 
 TEST_F(GameObject, TheBannerNamesChapterAndLevelTenLevelsAChapter) {
@@ -293,28 +290,32 @@ TEST_F(GameObject, ABannerTextFromTheDataIsFilledOnlyWhereItTakesNumbers) {
   EXPECT_TRUE(banner.hasPicture());
 }
 
-int g_menusBuilt = 0;
+// The real dispatcher, counting the main menus it is asked to build.
+class MenuCountingDispatcher : public ModuleDispatcher {
+ public:
+  int menusBuilt = 0;
+
+ protected:
+  TRV_I_Module* buildModule(int id) override {
+    if (id == MODULE_MAINMENU) ++menusBuilt;
+    return ModuleDispatcher::buildModule(id);
+  }
+};
 
 TEST_F(GameObject, AGameThatCannotBeBuiltIsLoggedOnceAndSendsThePlayerToTheMenu) {
   const FreeSlots before = ProbeFreeSlots();
   RunGameLua("game_constans.score_jar = nil");
   Q_QuitFlag = false;
-  g_menusBuilt = 0;
-  GAME_Modules().factories[MODULE_GAME] = createGameModule;
-  GAME_Modules().factories[MODULE_MAINMENU] = [] {
-    ++g_menusBuilt;
-    return static_cast<TRV_I_Module*>(nullptr);
-  };
+  MenuCountingDispatcher dispatcher;
   getModulManager().pushCommand(CMD_CREATE_MODULE, MODULE_GAME);
   getModulManager().pushCommand(CMD_SET_CURRENT, MODULE_GAME);
-  executeModuleCommands();
-  EXPECT_EQ(getModule(MODULE_GAME), nullptr);
-  EXPECT_EQ(g_menusBuilt, 1);
+  dispatcher.runFrame(getModulManager());
+  EXPECT_EQ(dispatcher.getModule(MODULE_GAME), nullptr);
+  EXPECT_EQ(dispatcher.menusBuilt, 1);
   EXPECT_FALSE(Q_QuitFlag);
   EXPECT_EQ(Count(Log(), "game_constans.score_jar"), 1) << Log();
   EXPECT_EQ(getCurrentGame(), nullptr);
   EXPECT_EQ(ProbeFreeSlots(), before);
-  GAME_ResetModules();
 }
 
 }  // namespace

@@ -44,7 +44,6 @@ class ShippedGame : public ::testing::Test {
     hge_->System_SetState(HGE_NULLGFX, true);
     ASSERT_TRUE(hge_->System_Initiate());
     ASSERT_EQ(INI_Init(), 1);
-    VID_SetParticleHooks({VID_InitPS, VID_UpdateAutoPS, VID_DeleteAllPS});
     ASSERT_EQ(VID_Init(), 1);
     INP_Init();
     ACT_Init();

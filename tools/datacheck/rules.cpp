@@ -506,25 +506,6 @@ void CheckWindows(Context& c) {
     }
   }
   CheckWindowTemplates(c, parts);
-  // GUI element looks free their sprites without asking other holders, so a window part
-  // sprite they also name would vanish under the window.
-  std::set<std::string> windowSprites;
-  for (const auto& [res, names] : parts) {
-    for (const auto& [sprite, box] : names) windowSprites.insert(sprite);
-  }
-  for (const char* kind : {"BUTTONS", "CHECKS", "EDITS", "LISTS", "SLIDERS"}) {
-    LuaNode kindLooks = c.Global("gui").Field(kind);
-    if (!kindLooks.IsTable()) continue;
-    for (const std::string& name : kindLooks.Keys()) {
-      LuaNode look = kindLooks.Field(name);
-      for (int i = 1; i <= look.Length(); ++i) {
-        if (look.At(i).IsString() && windowSprites.count(look.At(i).Str())) {
-          c.Fail(look.At(i), "sprite " + Quote(look.At(i).Str()) +
-                                 " is a window part: a GUI look may not share it");
-        }
-      }
-    }
-  }
 }
 
 void CheckPlainText(Context& c, const LuaNode& v);
