@@ -1,6 +1,7 @@
 #include "engine/core/engine.h"
 
 #include <string>
+#include <vector>
 
 #include "engine/core/engine_modules.h"
 #include "engine/core/ini.h"
@@ -8,6 +9,7 @@
 #include "engine/core/random.h"
 #include "engine/core/settings.h"
 #include "engine/core/timing.h"
+#include "engine/core/user_file.h"
 #include "engine/core/user_folder.h"
 #include "platform/hge.h"
 #include "platform/os.h"
@@ -123,6 +125,23 @@ void WriteScreenFile() {
   INI_SaveFile(kScreenFile);
 }
 
+// Why a preferred folder was passed over, so progress that seems lost can be found; with no
+// folder at all the player is told that nothing will be saved.
+void ReportUserFolder(const std::string& folder, const std::vector<std::string>& notes) {
+  for (const std::string& note : notes)
+    LOG_Module(LOG_WARNING, kTag, "Q_Open", "user folder passed over: %s", note.c_str());
+  if (folder.empty() && Q_GetStateBool(Q_STATE_USER_FOLDERS)) {
+    std::string text = "No folder for saved games could be written";
+    for (const std::string& note : notes) text += "\n" + note;
+    text += "\nThe game runs, but nothing will be saved.";
+    PLAT_MessageBox("Warning", text.c_str());
+    return;
+  }
+  const int removed = UFILE_RemoveStaleTemps(folder);
+  if (removed > 0)
+    LOG_Module(LOG_INFO, kTag, "Q_Open", "%i files of interrupted saves removed", removed);
+}
+
 }  // namespace
 
 void Q_SetCallbacks(const EngineCallbacks& callbacks) {
@@ -152,8 +171,13 @@ int Q_Run() {
     PLAT_UnlockInstance(g_lock);
     return 0;
   }
+  // Held from before start-up, so a stop request while starting still runs the exit path
+  // (the loop ends at its start) instead of killing the process.
+  g_hge->System_CatchSignals(true);
   if (Q_Open()) g_hge->System_Start();
+  HGE* hge = g_hge;  // the interface outlives its release
   Q_Close();
+  hge->System_CatchSignals(false);
   return 0;
 }
 
@@ -165,10 +189,13 @@ bool Q_Open() {
   const std::string logName = LogFileName();
   const std::string cwd = PLAT_GetCurrentDir();
   const bool userFolders = Q_GetStateBool(Q_STATE_USER_FOLDERS);
+  std::vector<std::string> folderNotes;
   const std::string userData =
-      Q_FindUserDataFolder(userFolders, Q_GetStateStr(Q_STATE_APP_NAME), cwd);
+      Q_FindUserDataFolder(userFolders, Q_GetStateStr(Q_STATE_APP_NAME), cwd, &folderNotes);
   Q_SetStateStr(Q_STATE_USERDATA, userData.c_str());
-  const std::string logPath = userFolders ? PLAT_JoinPath(userData, logName) : logName;
+  // Without a user folder there is no log file either: never one among the shipped data.
+  const std::string logPath =
+      !userFolders ? logName : userData.empty() ? "" : PLAT_JoinPath(userData, logName);
   g_hge->System_SetState(HGE_LOGFILE, logPath.c_str());
 
   TIME_Init();
@@ -180,6 +207,7 @@ bool Q_Open() {
 
   LogBanner();
   LOG_Module(LOG_INFO, kTag, "Q_Open", "userdata directory is \"%s\"", userData.c_str());
+  ReportUserFolder(userData, folderNotes);
 
   const ScreenMode stored = ReadScreenMode();
   g_hge->System_SetState(HGE_FRAMEFUNC, Q_Frame);

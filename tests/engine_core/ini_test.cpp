@@ -250,10 +250,11 @@ TEST_F(StoreTest, SavedBufferReadsBackAsTheUsersScreen) {
   EXPECT_EQ(INI_GetInt("screen", "SCREEN", "w"), 640);
   EXPECT_EQ(INI_GetInt("screen", "SCREEN", "h"), 480);
   EXPECT_TRUE(INI_GetBool("screen", "SCREEN", "is_windowed"));
+  // Only the mode's four values reach the store.
   char name[16];
   INI_GetStr(name, "screen", "SCREEN", "name");
-  EXPECT_STREQ(name, "saved");
-  EXPECT_FALSE(INI_Failed());
+  EXPECT_STREQ(name, "");
+  EXPECT_TRUE(INI_Failed());
   // The folder holds the file and nothing left over from the write.
   std::set<std::string> files;
   for (const auto& entry : std::filesystem::directory_iterator(scratch_.path())) {
