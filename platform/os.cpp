@@ -25,7 +25,7 @@ const char* AbsoluteEnv(const char* name) {
   return value && value[0] == '/' ? value : nullptr;
 }
 
-std::string XdgHome(const char* variable, const char* below_home) {
+std::string XdgHome(const char* variable, const char* below_home, std::string* tried) {
   std::string path;
   if (const char* value = AbsoluteEnv(variable)) {
     path = value;
@@ -34,6 +34,7 @@ std::string XdgHome(const char* variable, const char* below_home) {
     if (home.empty()) return "";
     path = PLAT_JoinPath(home, below_home);
   }
+  if (tried) *tried = path;
   return PLAT_MakeDirs(path, 0700) ? path : "";
 }
 
@@ -123,9 +124,13 @@ std::string PLAT_GetHomeDir() {
   return "";
 }
 
-std::string PLAT_GetDataHome() { return XdgHome("XDG_DATA_HOME", ".local/share"); }
+std::string PLAT_GetDataHome(std::string* tried) {
+  return XdgHome("XDG_DATA_HOME", ".local/share", tried);
+}
 
-std::string PLAT_GetConfigHome() { return XdgHome("XDG_CONFIG_HOME", ".config"); }
+std::string PLAT_GetConfigHome(std::string* tried) {
+  return XdgHome("XDG_CONFIG_HOME", ".config", tried);
+}
 
 bool PLAT_MakeDirs(const std::string& path, mode_t mode) {
   std::string p = PLAT_NormalizePath(path);
