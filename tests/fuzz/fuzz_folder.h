@@ -1,0 +1,83 @@
+// What the player's-file fuzz targets share: a working folder with the shipped defaults in
+// "userdata" and a separate user folder (setting 4), made once per run and removed at exit;
+// the fuzzed bytes written as one user file; and the check that ends the run on a
+// difference.
+#pragma once
+
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <iterator>
+#include <string>
+
+#include "engine/core/settings.h"
+
+namespace fuzz {
+
+namespace fs = std::filesystem;
+
+inline fs::path& RootPath() {
+  static fs::path root;
+  return root;
+}
+
+// Made on the first call, with the named files copied from the shipped defaults.
+inline fs::path Root(const char* target, std::initializer_list<const char*> shipped) {
+  fs::path& root = RootPath();
+  if (root.empty()) {
+    root = fs::temp_directory_path() /
+           ("tamberlin_" + std::string(target) + "_" + std::to_string(getpid()));
+    fs::create_directories(root / "userdata");
+    fs::create_directories(root / "user");
+    for (const char* file : shipped)
+      fs::copy_file(fs::path(TAMBERLIN_SHIPPED_DEFAULTS) / file, root / "userdata" / file,
+                    fs::copy_options::overwrite_existing);
+    std::atexit([] { fs::remove_all(RootPath()); });
+  }
+  Q_SetStateStr(Q_STATE_USERDATA, (root / "user").c_str());
+  return root;
+}
+
+inline std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The fuzzed bytes as the player's file name, with no copy set aside from an earlier run.
+inline void WriteUserFile(const fs::path& root, const char* name, const uint8_t* data,
+                          size_t size) {
+  fs::remove(root / "user" / (std::string(name) + ".broken"));
+  std::ofstream(root / "user" / name, std::ios::binary)
+      .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+}
+
+inline void Check(bool ok, const char* what, const std::string& a, const std::string& b) {
+  if (ok) return;
+  fprintf(stderr, "%s differ:\n--- first\n%s\n--- second\n%s\n", what, a.c_str(), b.c_str());
+  abort();
+}
+
+// Ends the run when a bound was passed.
+inline void CheckBound(bool ok, const char* what) {
+  if (ok) return;
+  fprintf(stderr, "bound passed: %s\n", what);
+  abort();
+}
+
+// The working directory is the root while it lives: the shipped defaults are found from it.
+class InRoot {
+ public:
+  explicit InRoot(const fs::path& root) : saved_(fs::current_path()) { fs::current_path(root); }
+  ~InRoot() { fs::current_path(saved_); }
+
+ private:
+  fs::path saved_;
+};
+
+}  // namespace fuzz
