@@ -23,7 +23,6 @@ constexpr const char* kTag = "Q_MAIN";
 constexpr const char* kEngineName = "q_engine";
 constexpr const char* kEngineVersion = "2.29 build 45.2007.08.16";
 constexpr const char* kDashes = "--------------------------------------------------";
-constexpr const char* kScreenFile = "screen.lua";
 
 struct ScreenMode {
   int width = 0;
@@ -110,19 +109,8 @@ bool Initiate(const ScreenMode& stored) {
 }
 
 void WriteScreenFile() {
-  char line[64];
-  INI_SetStr("screen.SCREEN\t= {");
-  snprintf(line, sizeof line, "\tis_windowed = %i;", g_mode.windowed ? 1 : 0);
-  INI_SetStr(line);
-  snprintf(line, sizeof line, "\tbpp         = %i;", g_mode.bpp);
-  INI_SetStr(line);
-  snprintf(line, sizeof line, "\tw           = %i;", g_mode.width);
-  INI_SetStr(line);
-  snprintf(line, sizeof line, "\th           = %i;", g_mode.height);
-  INI_SetStr(line);
-  INI_SetStr("}");
   INI_SetSaveFolder();
-  INI_SaveFile(kScreenFile);
+  INI_SaveScreenFile(g_mode.width, g_mode.height, g_mode.bpp, g_mode.windowed);
 }
 
 // Why a preferred folder was passed over, so progress that seems lost can be found; with no

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <climits>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -411,4 +412,19 @@ void INI_SaveFile(const char* name) {
     LOG_Module(LOG_WARNING, "LUA_INI", "INI_SaveFile", "saving file '%s' failed", path.c_str());
   }
   g_save_buffer.clear();
+}
+
+void INI_SaveScreenFile(int width, int height, int bpp, bool windowed) {
+  char line[64];
+  INI_SetStr("screen.SCREEN\t= {");
+  snprintf(line, sizeof line, "\tis_windowed = %i;", windowed ? 1 : 0);
+  INI_SetStr(line);
+  snprintf(line, sizeof line, "\tbpp         = %i;", bpp);
+  INI_SetStr(line);
+  snprintf(line, sizeof line, "\tw           = %i;", width);
+  INI_SetStr(line);
+  snprintf(line, sizeof line, "\th           = %i;", height);
+  INI_SetStr(line);
+  INI_SetStr("}");
+  INI_SaveFile(kScreenFile);
 }

@@ -104,3 +104,6 @@ void INI_SetSaveFolder();
 // Writes the buffer to save folder + name, replacing the file only when the whole text
 // reached the disk, then empties the buffer (also after a failure).
 void INI_SaveFile(const char* name);
+// Saves the user's "screen.lua" in its six lines: screen.SCREEN with is_windowed, bpp, w
+// and h, which the next INI_Init reads back.
+void INI_SaveScreenFile(int width, int height, int bpp, bool windowed);

@@ -16,7 +16,7 @@ constexpr long long kInstructionLimit = 20'000'000;
 // The hook runs every so many instructions; small, since one concatenation may copy
 // megabytes.
 constexpr int kHookPeriod = 100;
-constexpr double kTimeLimitSeconds = 1.5;
+constexpr double kTimeLimitSeconds = 2.0;
 // And far more memory than any save file needs; a file that grows without end is stopped.
 constexpr long long kMemoryLimit = 64ll << 20;
 constexpr long long kFileSizeLimit = 8ll << 20;

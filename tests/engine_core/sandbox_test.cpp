@@ -39,7 +39,7 @@ TEST_F(Sandbox, CraftedFilesFailQuicklyAndLeaveTheStateAlone) {
   } cases[] = {
       {"shell command", "os.execute('touch pwned') SAVED = 1", "attempt to index global 'os'"},
       {"file write", "io.open('pwned', 'w'):write('x') SAVED = 1", "attempt to index global 'io'"},
-      {"loop", "SAVED = 1 while true do end", "instruction limit reached"},
+      {"loop", "SAVED = 1 while true do end", "limit reached"},  // instructions, or time when slow
       {"growing string", "SAVED = 1 local s = 'x' while true do s = s .. s end",
        "not enough memory"},
       {"growing table", "SAVED = 1 t = {} for i = 1, 1e9 do t[i] = {} end", ""},

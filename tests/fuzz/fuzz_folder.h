@@ -15,6 +15,7 @@
 #include <initializer_list>
 #include <iterator>
 #include <string>
+#include <utility>
 
 #include "engine/core/settings.h"
 
@@ -68,6 +69,19 @@ inline void CheckBound(bool ok, const char* what) {
   if (ok) return;
   fprintf(stderr, "bound passed: %s\n", what);
   abort();
+}
+
+// Writes the input as the player's file, then loads and saves twice: both rounds must give
+// the same load and the same saved file. load_and_save answers {what a load gave, the
+// saved file}.
+template <typename LoadAndSave>
+void RoundTrip(const fs::path& root, const char* name, const uint8_t* data, size_t size,
+               LoadAndSave load_and_save) {
+  WriteUserFile(root, name, data, size);
+  const std::pair<std::string, std::string> first = load_and_save();
+  const std::pair<std::string, std::string> second = load_and_save();
+  Check(first.first == second.first, "loads", first.first, second.first);
+  Check(first.second == second.second, "saved files", first.second, second.second);
 }
 
 // The working directory is the root while it lives: the shipped defaults are found from it.

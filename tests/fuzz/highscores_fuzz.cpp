@@ -51,11 +51,7 @@ std::pair<std::string, std::string> LoadAndSave(const std::filesystem::path& roo
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const auto root = fuzz::Root("highscores_fuzz", {"highscores.lua"});
   const fuzz::InRoot in_root(root);
-  fuzz::WriteUserFile(root, "highscores.lua", data, size);
-  const auto first = LoadAndSave(root);
-  const auto second = LoadAndSave(root);
-  fuzz::Check(first.first == second.first, "loaded lists", first.first, second.first);
-  fuzz::Check(first.second == second.second, "saved files", first.second, second.second);
+  fuzz::RoundTrip(root, "highscores.lua", data, size, [&root] { return LoadAndSave(root); });
   lua_settop(getGameLua().GetState(), 0);
   lua_gc(getGameLua().GetState(), LUA_GCCOLLECT, 0);
   return 0;

@@ -30,11 +30,7 @@ std::pair<std::string, std::string> ReadAndWrite(const std::filesystem::path& ro
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const auto root = fuzz::Root("options_fuzz", {"options.lua"});
   const fuzz::InRoot in_root(root);
-  fuzz::WriteUserFile(root, "options.lua", data, size);
-  const auto first = ReadAndWrite(root);
-  const auto second = ReadAndWrite(root);
-  fuzz::Check(first.first == second.first, "options read", first.first, second.first);
-  fuzz::Check(first.second == second.second, "written files", first.second, second.second);
+  fuzz::RoundTrip(root, "options.lua", data, size, [&root] { return ReadAndWrite(root); });
   lua_settop(getGameLua().GetState(), 0);
   return 0;
 }

@@ -54,12 +54,7 @@ std::pair<std::string, std::string> LoadAndSave() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const fs::path root = Root();
   const fuzz::InRoot in_root(root);
-  fuzz::WriteUserFile(root, "profiles.lua", data, size);
-
-  const auto first = LoadAndSave();
-  const auto second = LoadAndSave();
-  fuzz::Check(first.first == second.first, "loaded profiles", first.first, second.first);
-  fuzz::Check(first.second == second.second, "saved files", first.second, second.second);
+  fuzz::RoundTrip(root, "profiles.lua", data, size, LoadAndSave);
 
   lua_settop(getGameLua().GetState(), 0);
   lua_gc(getGameLua().GetState(), LUA_GCCOLLECT, 0);

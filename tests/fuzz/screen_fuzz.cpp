@@ -3,7 +3,6 @@
 // equal. Nothing may crash, hang or upset a sanitizer.
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
 #include <fstream>
 #include <string>
 
@@ -20,24 +19,13 @@ struct Mode {
   }
 };
 
-// Loads, reads the four values and saves them in shutdown's six lines.
+// Loads, reads the four values and saves them as shutdown does.
 std::pair<std::string, std::string> LoadAndSave(const std::filesystem::path& root) {
   INI_Init();
   const Mode mode = {INI_GetInt("screen", "SCREEN", "w"), INI_GetInt("screen", "SCREEN", "h"),
                      INI_GetInt("screen", "SCREEN", "bpp"),
                      INI_GetBool("screen", "SCREEN", "is_windowed") ? 1 : 0};
-  char line[64];
-  INI_SetStr("screen.SCREEN\t= {");
-  snprintf(line, sizeof line, "\tis_windowed = %i;", mode.windowed);
-  INI_SetStr(line);
-  snprintf(line, sizeof line, "\tbpp         = %i;", mode.bpp);
-  INI_SetStr(line);
-  snprintf(line, sizeof line, "\tw           = %i;", mode.w);
-  INI_SetStr(line);
-  snprintf(line, sizeof line, "\th           = %i;", mode.h);
-  INI_SetStr(line);
-  INI_SetStr("}");
-  INI_SaveFile("screen.lua");
+  INI_SaveScreenFile(mode.w, mode.h, mode.bpp, mode.windowed != 0);
   INI_Done();
   return {mode.Text(), fuzz::ReadFile(root / "user" / "screen.lua")};
 }
@@ -52,10 +40,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return true;
   }();
   (void)engine_data;
-  fuzz::WriteUserFile(root, "screen.lua", data, size);
-  const auto first = LoadAndSave(root);
-  const auto second = LoadAndSave(root);
-  fuzz::Check(first.first == second.first, "modes read", first.first, second.first);
-  fuzz::Check(first.second == second.second, "saved files", first.second, second.second);
+  fuzz::RoundTrip(root, "screen.lua", data, size, [&root] { return LoadAndSave(root); });
   return 0;
 }

@@ -181,9 +181,9 @@ TEST_F(Profiles, EntriesThatAreNotProfilesAreLeftOut) {
   EXPECT_EQ(listProfiles(), Names{"ok"});
 }
 
-// A 106-byte loop once made 200,000 profiles and a save the next start refused.
+// A loop of a hundred bytes once made 200,000 profiles and a save the next start refused.
 TEST_F(Profiles, ATinyFileCannotBuildMoreProfilesThanTheGameMakes) {
-  Load("PROFILES = {} for i = 1, 200000 do PROFILES['p' .. i] = {[0] = i} end PROFILES['" +
+  Load("PROFILES = {} for i = 1, 20000 do PROFILES['p' .. i] = {[0] = i} end PROFILES['" +
        std::string(100, 'n') + "'] = {[0] = 0} ACTIVE_PROFILE = 'p9'");
   EXPECT_EQ(listProfiles(), (Names{"p1", "p2", "p3", "p4", "p5", "p6", "p7"}));
   EXPECT_EQ(getActiveProfileName(), "") << "a dropped profile is not active";

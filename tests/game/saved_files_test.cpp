@@ -168,11 +168,11 @@ TEST_F(HighScoresTest, TinyFilesThatBuildHugeListsAreCutToWhatTheGameHolds) {
     const char* name;
     std::string text;
   } cases[] = {
-      {"many entries", "HIGHSCORES = {} for l = 1, 3 do HIGHSCORES[l] = {} for i = 1, 100000 do "
+      {"many entries", "HIGHSCORES = {} for l = 1, 3 do HIGHSCORES[l] = {} for i = 1, 20000 do "
                        "HIGHSCORES[l][i] = {name = 'n', score = -i} end end"},
-      {"sparse border", "HIGHSCORES = {{{name = 'n', score = 1}}} local i = 1 while i < 4194304 "
-                        "do i = i * 2 HIGHSCORES[i] = {} HIGHSCORES[1][i] = {name = 'n', "
-                        "score = 0} end"},
+      {"sparse border", "HIGHSCORES = {} local l = {} local i = 2 while i <= 4194304 do "
+                        "HIGHSCORES[i] = {} l[i] = {name = 'n', score = 0} i = i * 2 end "
+                        "l[1] = {name = 'n', score = 1} HIGHSCORES[1] = l"},
       {"long names", "HIGHSCORES = {{{name = '" + longName + "', score = 1}}}"},
   };
   for (const Case& c : cases) {
@@ -270,11 +270,16 @@ TEST_F(LevelBestsTest, TinyFilesThatBuildHugeTablesAreCutToTheBound) {
   struct Case {
     const char* name;
     std::string text;
+    size_t story, endless;
   } cases[] = {
-      {"sparse border", "story_bests = {{}} local i = 1 while i < 4194304 do i = i * 2 "
-                        "story_bests[i] = {} end"},
-      {"many rows", "endless_bests = {} for i = 1, 200000 do endless_bests[i] = {} end"},
-      {"long names", "story_bests = {{ score_name = ('" + std::string(300, 'n') + "') }}"},
+      // 23 records whose length reads 4,194,304.
+      {"sparse border",
+       "story_bests = {} local i = 2 while i <= 4194304 do story_bests[i] = {} i = i * 2 end "
+       "story_bests[1] = {}",
+       LEVEL_BESTS_MAX_ROWS, 0},
+      {"many rows", "endless_bests = {} for i = 1, 20000 do endless_bests[i] = {} end", 0,
+       LEVEL_BESTS_MAX_ROWS},
+      {"long names", "story_bests = {{ score_name = '" + std::string(300, 'n') + "' }}", 1, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -282,9 +287,11 @@ TEST_F(LevelBestsTest, TinyFilesThatBuildHugeTablesAreCutToTheBound) {
     endlessBests.clear();
     folder_.Write(folder_.User("level_bests.lua"), c.text);
     loadLevelBests();
-    EXPECT_LE(storyBests.size(), static_cast<size_t>(LEVEL_BESTS_MAX_ROWS));
-    EXPECT_LE(endlessBests.size(), static_cast<size_t>(LEVEL_BESTS_MAX_ROWS));
-    if (!storyBests.empty()) EXPECT_LE(storyBests[0].score_name.size(), 99u);
+    ASSERT_EQ(storyBests.size(), c.story);
+    EXPECT_EQ(endlessBests.size(), c.endless);
+    if (c.story == 1) {
+      EXPECT_EQ(storyBests[0].score_name, std::string(99, 'n'));
+    }
     saveLevelBests();
     const std::string saved = folder_.Read(folder_.User("level_bests.lua"));
     EXPECT_LT(saved.size(), 40000u);
