@@ -32,8 +32,11 @@ inline fs::path& RootPath() {
 inline fs::path Root(const char* target, std::initializer_list<const char*> shipped) {
   fs::path& root = RootPath();
   if (root.empty()) {
-    root = fs::temp_directory_path() /
-           ("tamberlin_" + std::string(target) + "_" + std::to_string(getpid()));
+    // Every run saves with fsync: in memory that costs nothing, on a disk most of the run.
+    std::error_code error;
+    const fs::path base = fs::is_directory("/dev/shm", error) ? fs::path("/dev/shm")
+                                                               : fs::temp_directory_path();
+    root = base / ("tamberlin_" + std::string(target) + "_" + std::to_string(getpid()));
     fs::create_directories(root / "userdata");
     fs::create_directories(root / "user");
     for (const char* file : shipped)
