@@ -143,8 +143,10 @@ void NextKeyStep(std::string& last_key, char* dest, size_t capacity, int resume,
 // copied, else the reason.
 std::string CheckScreen(lua_State* L) {
   lua_getfield(L, -1, "screen");
-  if (lua_istable(L, -1)) lua_getfield(L, -1, "SCREEN");
-  else lua_pushnil(L);
+  if (lua_istable(L, -1))
+    lua_getfield(L, -1, "SCREEN");
+  else
+    lua_pushnil(L);
   std::string error;
   if (!lua_istable(L, -1)) {
     error = "screen.SCREEN is not a table";

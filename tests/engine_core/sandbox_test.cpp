@@ -97,8 +97,7 @@ TEST_F(Sandbox, ErrorsComeBackOnOneLine) {
 
 TEST_F(Sandbox, AFileFarLargerThanAnySaveIsNotRead) {
   WriteFile(scratch_ / "f.lua", "SAVED = 1 --" + std::string(9 << 20, 'x'));
-  const std::string error =
-      SBX_LoadGlobals(L_, scratch_ / "f.lua", {{"SAVED", LUA_TNUMBER, true}});
+  const std::string error = SBX_LoadGlobals(L_, scratch_ / "f.lua", {{"SAVED", LUA_TNUMBER, true}});
   EXPECT_NE(error.find("too large"), std::string::npos) << error;
 }
 

@@ -34,8 +34,8 @@ inline fs::path Root(const char* target, std::initializer_list<const char*> ship
   if (root.empty()) {
     // Every run saves with fsync: in memory that costs nothing, on a disk most of the run.
     std::error_code error;
-    const fs::path base = fs::is_directory("/dev/shm", error) ? fs::path("/dev/shm")
-                                                               : fs::temp_directory_path();
+    const fs::path base =
+        fs::is_directory("/dev/shm", error) ? fs::path("/dev/shm") : fs::temp_directory_path();
     root = base / ("tamberlin_" + std::string(target) + "_" + std::to_string(getpid()));
     fs::create_directories(root / "userdata");
     fs::create_directories(root / "user");

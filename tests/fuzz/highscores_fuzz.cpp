@@ -41,7 +41,8 @@ std::pair<std::string, std::string> LoadAndSave(const std::filesystem::path& roo
   result.second = fuzz::ReadFile(root / "user" / "highscores.lua");
   // Every list at every place with the longest names, each byte escaped, and a margin.
   fuzz::CheckBound(result.second.size() <= HighScores::MAX_LISTS * HighScores::MAX_PLACES *
-                                               (4 * HighScores::MAX_NAME_LENGTH + 64) + 256,
+                                                   (4 * HighScores::MAX_NAME_LENGTH + 64) +
+                                               256,
                    "the saved file");
   return result;
 }

@@ -15,8 +15,8 @@ namespace {
 void CheckTable(const std::vector<BestRecord>& table) {
   fuzz::CheckBound(table.size() <= LEVEL_BESTS_MAX_ROWS, "more rows than the bound");
   for (const BestRecord& r : table)
-    for (const std::string* name : {&r.score_name, &r.time_name, &r.longest_cluster_name,
-                                    &r.combo_name})
+    for (const std::string* name :
+         {&r.score_name, &r.time_name, &r.longest_cluster_name, &r.combo_name})
       fuzz::CheckBound(name->size() <= LEVEL_BESTS_MAX_NAME_LENGTH, "a name too long");
 }
 
