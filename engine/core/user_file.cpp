@@ -6,9 +6,11 @@
 #include <unistd.h>
 
 #include <cctype>
-#include <cerrno>
 #include <cstdio>
 #include <vector>
+
+#include "engine/core/settings.h"
+#include "platform/os.h"
 
 namespace {
 
@@ -30,17 +32,6 @@ std::string FolderOf(const std::string& path) {
   return path.substr(0, slash);
 }
 
-bool WriteAll(int fd, const char* data, size_t size) {
-  while (size > 0) {
-    const ssize_t n = write(fd, data, size);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    data += n;
-    size -= static_cast<size_t>(n);
-  }
-  return true;
-}
-
 // The rename itself reaches the disk only with the folder's own entry.
 void SyncFolder(const std::string& folder) {
   const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
@@ -60,6 +51,12 @@ bool IsTempName(const std::string& name) {
 
 }  // namespace
 
+std::string UFILE_UserPath(const char* name) {
+  const std::string folder = Q_GetStateStr(Q_STATE_USERDATA);
+  if (folder.empty() || !name) return "";
+  return PLAT_JoinPath(folder, name);
+}
+
 bool UFILE_Replace(const std::string& path, const char* data, size_t size) {
   std::string temp = path + ".tmp-XXXXXX";
   std::vector<char> name(temp.begin(), temp.end());
@@ -67,7 +64,7 @@ bool UFILE_Replace(const std::string& path, const char* data, size_t size) {
   const int fd = mkstemp(name.data());
   if (fd < 0) return false;
   temp = name.data();
-  bool ok = WriteAll(fd, data, size) && fsync(fd) == 0;
+  bool ok = PLAT_WriteAll(fd, data, size) && fsync(fd) == 0;
   ok = close(fd) == 0 && ok;
   ok = ok && rename(temp.c_str(), path.c_str()) == 0;
   if (!ok) {

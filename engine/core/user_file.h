@@ -15,6 +15,9 @@
 #include <cstddef>
 #include <string>
 
+// "<user-data folder>/<name>" (setting 4), or "" when there is no user folder: then nothing
+// is saved, and never into the working folder, which holds the shipped data.
+std::string UFILE_UserPath(const char* name);
 bool UFILE_Replace(const std::string& path, const char* data, size_t size);
 bool UFILE_SetAside(const std::string& path);
 // The number of files removed.

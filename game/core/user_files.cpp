@@ -9,7 +9,6 @@
 #include "engine/core/log.h"
 #include "engine/core/lua_util.h"
 #include "engine/core/user_file.h"
-#include "engine/core/user_folder.h"
 
 namespace {
 
@@ -52,7 +51,7 @@ std::string luaInt(long long value) {
   return std::string(text, result.ptr);
 }
 
-std::string userFilePath(const char* name) { return Q_UserFilePath(name); }
+std::string userFilePath(const char* name) { return UFILE_UserPath(name); }
 
 std::string shippedFilePath(const char* name) { return std::string("userdata/") + name; }
 
