@@ -55,19 +55,21 @@ LoopHost* Loop_SystemHost() {
   return &host;
 }
 
-void FrameLoop::InstallSignalHandlers() {
+bool FrameLoop::InstallSignalHandlers() {
+  if (g_installed) return false;
   g_terminate = 0;
-  if (g_installed) return;
   struct sigaction action = {};
   action.sa_handler = OnSignal;
   sigemptyset(&action.sa_mask);
   action.sa_flags = 0;  // no SA_RESTART: a signal cuts the frame wait short
   for (size_t i = 0; i < std::size(kSignals); ++i) sigaction(kSignals[i], &action, &g_previous[i]);
   g_installed = true;
+  return true;
 }
 
 void FrameLoop::RestoreSignalHandlers() {
   if (!g_installed) return;
+  g_terminate = 0;
   for (size_t i = 0; i < std::size(kSignals); ++i) sigaction(kSignals[i], &g_previous[i], nullptr);
   g_installed = false;
 }

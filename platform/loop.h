@@ -50,8 +50,10 @@ class FrameLoop {
   int Fps() const { return fps_; }
   double Now() const { return host_->Now(); }
 
-  // SIGTERM, SIGINT and SIGHUP set the termination flag while installed.
-  static void InstallSignalHandlers();
+  // SIGTERM, SIGINT and SIGHUP set the termination flag while installed. Installing
+  // clears the flag and answers true only when they were not installed yet, so a signal
+  // caught earlier still ends the next run.
+  static bool InstallSignalHandlers();
   static void RestoreSignalHandlers();
 
  private:
