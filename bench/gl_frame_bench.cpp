@@ -142,6 +142,7 @@ void BM_GLFrame(benchmark::State& state) {
   int f = 0;
   for (auto _ : state) frame.Draw(f++);
   state.SetItemsProcessed(state.iterations() * (kSprites + 1));
+  state.counters["draw_calls"] = platform::Video_DrawCalls();
 }
 BENCHMARK(BM_GLFrame)->UseRealTime()->Unit(benchmark::kMicrosecond);
 

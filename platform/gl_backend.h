@@ -1,7 +1,9 @@
-// The OpenGL 3.3 core backend on an SDL2 window: draws into an off-screen target of the
-// scene's size (RGBA8), keeps each finished frame as the last complete one, and shows it
-// letterboxed in the window at drawable size (black bars, linear filtering). Desktop full
-// screen and back keep the same context, so textures survive the switch.
+// The OpenGL 3.3 core backend on a resizable SDL2 window: each frame is drawn straight into
+// the window's back buffer, the scene scaled into its letterbox at drawable size (so HiDPI
+// screens get their own pixels) with black bars, and swapped. No copy is made while frames
+// run; the last picture is kept at scene size only when the game is about to stop drawing
+// (focus loss, minimising), for the redraw on expose and a resize, or when a snapshot reads
+// the window. Desktop full screen and back keep the same context, so textures survive.
 #pragma once
 
 #include <memory>
