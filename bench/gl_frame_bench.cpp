@@ -88,7 +88,10 @@ class EngineFrame {
       hge_->System_Shutdown();
     }
     null_before_ = hge_->System_GetState(HGE_NULLGFX);
-    const fs::path old_dir = fs::current_path();
+    // Other benchmarks may have left the working folder removed.
+    std::error_code ec;
+    fs::path old_dir = fs::current_path(ec);
+    if (ec) old_dir = fs::temp_directory_path();
     const fs::path dir = fs::temp_directory_path() / ("tamberlin_glbench_" + std::to_string(getpid()));
     fs::create_directories(dir);
     SavePng(dir / "layer.png", kW, kH, LayerPixels());
