@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/batcher.h"
+#include "platform/loop.h"
 
 namespace platform {
 
@@ -175,7 +176,7 @@ class GlBackend : public GfxBackend {
   // Freed while a recorded scene still draws with them; deleted once none does.
   std::vector<GLuint> doomed_;
   bool in_scene_ = false;
-  bool focused_ = true, minimised_ = false;
+  WindowActivity activity_;  // no frames run while it is not active
   int target_w_ = 0, target_h_ = 0;
   Rect box_;  // the scene in the bound target, origin top-left
   GLint u_row0_ = -1, u_row1_ = -1, u_color_add_ = -1;
@@ -485,28 +486,12 @@ void GlBackend::Redraw() {
 
 void GlBackend::HandleEvent(const SDL_Event& event) {
   if (event.type != SDL_WINDOWEVENT || event.window.windowID != SDL_GetWindowID(window_)) return;
-  switch (event.window.event) {
-    // The same rule as the loop's: no frames run while unfocused or minimised.
-    case SDL_WINDOWEVENT_FOCUS_LOST:
-      focused_ = false;
-      break;
-    case SDL_WINDOWEVENT_FOCUS_GAINED:
-      focused_ = true;
-      break;
-    case SDL_WINDOWEVENT_MINIMIZED:
-      minimised_ = true;
-      break;
-    case SDL_WINDOWEVENT_RESTORED:
-    case SDL_WINDOWEVENT_MAXIMIZED:
-      minimised_ = false;
-      break;
-    // While frames run the next one repaints the window.
-    case SDL_WINDOWEVENT_EXPOSED:
-    case SDL_WINDOWEVENT_SIZE_CHANGED:
-      if (!in_scene_ && (!focused_ || minimised_)) Redraw();
-      break;
-    default:
-      break;
+  activity_.Take(event);
+  const Uint8 id = event.window.event;
+  // While frames run the next one repaints the window.
+  if ((id == SDL_WINDOWEVENT_EXPOSED || id == SDL_WINDOWEVENT_SIZE_CHANGED) && !in_scene_ &&
+      !activity_.Active()) {
+    Redraw();
   }
 }
 
