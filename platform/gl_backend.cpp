@@ -154,7 +154,7 @@ class GlBackend : public GfxBackend {
   // and blackens the bars, the only part of the window the scene does not cover.
   void EnterWindow();
   // Binds the scene-size target (snapshots) with the whole of it as the viewport.
-  void EnterKept();
+  void EnterShotTarget();
   // The scene's box or the clip within it, in the target's pixels.
   void ApplyScissor();
   void RunClear(DWORD color);
@@ -169,7 +169,7 @@ class GlBackend : public GfxBackend {
   SDL_GLContext context_ = nullptr;
   bool video_init_ = false;
   GLuint program_ = 0, vao_ = 0, vbo_ = 0, ibo_ = 0, white_ = 0;
-  GLuint kept_tex_ = 0, kept_fbo_ = 0;
+  GLuint shot_tex_ = 0, shot_fbo_ = 0;  // the scene-size target snapshots are drawn into
   // The scene being drawn and the last complete one.
   Frame frames_[2];
   int current_ = 0;
@@ -189,9 +189,9 @@ class GlBackend : public GfxBackend {
 
 GlBackend::~GlBackend() {
   if (context_) {
-    const GLuint textures[] = {white_, kept_tex_};
+    const GLuint textures[] = {white_, shot_tex_};
     glDeleteTextures(2, textures);
-    glDeleteFramebuffers(1, &kept_fbo_);
+    glDeleteFramebuffers(1, &shot_fbo_);
     const GLuint buffers[] = {vbo_, ibo_};
     glDeleteBuffers(2, buffers);
     glDeleteVertexArrays(1, &vao_);
@@ -293,7 +293,7 @@ bool GlBackend::Open(const VideoConfig& config, std::string* error) {
 
   const uint8_t white[4] = {255, 255, 255, 255};
   white_ = static_cast<GLuint>(CreateTexture(1, 1, white));
-  kept_fbo_ = MakeTarget(width_, height_, &kept_tex_);
+  shot_fbo_ = MakeTarget(width_, height_, &shot_tex_);
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
     *error = "off-screen target incomplete";
     return false;
@@ -430,8 +430,8 @@ void GlBackend::EnterWindow() {
   ApplyScissor();
 }
 
-void GlBackend::EnterKept() {
-  glBindFramebuffer(GL_FRAMEBUFFER, kept_fbo_);
+void GlBackend::EnterShotTarget() {
+  glBindFramebuffer(GL_FRAMEBUFFER, shot_fbo_);
   target_w_ = width_;
   target_h_ = height_;
   box_ = Rect{0, 0, width_, height_};
@@ -496,7 +496,7 @@ void GlBackend::HandleEvent(const SDL_Event& event) {
 }
 
 bool GlBackend::ReadFrame(std::vector<uint8_t>* rgba) {
-  EnterKept();
+  EnterShotTarget();
   Replay();
   rgba->resize(static_cast<size_t>(width_) * height_ * 4);
   glPixelStorei(GL_PACK_ALIGNMENT, 4);

@@ -1,9 +1,10 @@
 // The OpenGL 3.3 core backend on a resizable SDL2 window: each frame is drawn straight into
 // the window's back buffer, the scene scaled into its letterbox at drawable size (so HiDPI
-// screens get their own pixels) with black bars, and swapped. No copy is made while frames
-// run; the last picture is kept at scene size only when the game is about to stop drawing
-// (focus loss, minimising), for the redraw on expose and a resize, or when a snapshot reads
-// the window. Desktop full screen and back keep the same context, so textures survive.
+// screens get their own pixels) with black bars, and swapped. No picture is copied while
+// frames run: the last complete scene is kept as what it drew (clears, clips, batches) and
+// drawn again when its picture is asked for (a snapshot at scene size, an expose or resize
+// while no frames run, a mode switch between frames). Desktop full screen and back keep the
+// same context, so textures survive the switch.
 #pragma once
 
 #include <memory>
