@@ -92,13 +92,15 @@ class EngineFrame {
     std::error_code ec;
     fs::path old_dir = fs::current_path(ec);
     if (ec) old_dir = fs::temp_directory_path();
-    const fs::path dir = fs::temp_directory_path() / ("tamberlin_glbench_" + std::to_string(getpid()));
+    const fs::path dir =
+        fs::temp_directory_path() / ("tamberlin_glbench_" + std::to_string(getpid()));
     fs::create_directories(dir);
     SavePng(dir / "layer.png", kW, kH, LayerPixels());
     SavePng(dir / "ball.png", kSide, kSide, SpritePixels());
     std::ofstream(dir / "q_engine_data.lua")
         << "TEXTURES = { layer = \"layer.png\", ball = \"ball.png\" }\n"
-           "SPRITES = { layer = { \"layer\", 0, 0, 800, 600, 1, \"\", 0, 0, 0, \"\", -1000, -1000 },\n"
+           "SPRITES = {\n"
+           "  layer = { \"layer\", 0, 0, 800, 600, 1, \"\", 0, 0, 0, \"\", -1000, -1000 },\n"
            "  ball = { \"ball\", 0, 0, 48, 48, 1, \"\", 0, 0, 0, \"\", -1000, -1000 } }\n";
     fs::current_path(dir);
     hge_->System_SetState(HGE_NULLGFX, false);
@@ -181,14 +183,15 @@ class FloorFrame {
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 0);
-    window_ = SDL_CreateWindow("gl frame floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               kW, kH, SDL_WINDOW_OPENGL);
+    window_ = SDL_CreateWindow("gl frame floor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kW,
+                               kH, SDL_WINDOW_OPENGL);
     if (!window_) return;
     context_ = SDL_GL_CreateContext(window_);
     if (!context_) return;
     SDL_GL_SetSwapInterval(0);
     program_ = glCreateProgram();
-    for (auto [type, src] : {std::pair{GL_VERTEX_SHADER, kFloorVs}, {GL_FRAGMENT_SHADER, kFloorFs}}) {
+    for (auto [type, src] :
+         {std::pair{GL_VERTEX_SHADER, kFloorVs}, {GL_FRAGMENT_SHADER, kFloorFs}}) {
       const GLuint s = glCreateShader(type);
       glShaderSource(s, 1, &src, nullptr);
       glCompileShader(s);

@@ -446,8 +446,12 @@ void GlBackend::ApplyScissor() {
     return;
   }
   // Edges scale on their own, so clips that meet in the scene meet in the window.
-  auto sx = [&](int x) { return box_.x + static_cast<int>(std::lround(double(x) * box_.w / width_)); };
-  auto sy = [&](int y) { return box_.y + static_cast<int>(std::lround(double(y) * box_.h / height_)); };
+  auto sx = [&](int x) {
+    return box_.x + static_cast<int>(std::lround(double(x) * box_.w / width_));
+  };
+  auto sy = [&](int y) {
+    return box_.y + static_cast<int>(std::lround(double(y) * box_.h / height_));
+  };
   const int x0 = sx(clip_.x), x1 = sx(clip_.x + clip_.w);
   const int y0 = sy(clip_.y), y1 = sy(clip_.y + clip_.h);
   glScissor(x0, target_h_ - y1, x1 - x0, y1 - y0);
@@ -514,8 +518,11 @@ bool GlBackend::SetWindowed(bool windowed) {
     SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
   }
   // Inside a scene the rest of it lands in the new letterbox; outside, the last picture shows.
-  if (in_scene_) EnterWindow();
-  else Redraw();
+  if (in_scene_) {
+    EnterWindow();
+  } else {
+    Redraw();
+  }
   return true;
 }
 

@@ -286,7 +286,8 @@ TEST_F(GlDrawing, SceneLetterboxesClipsAndMapsTheMouseAtOtherWindowSizes) {
 
     const platform::Rect& b = size.box;
     auto at = [&](float sx, float sy) {
-      return WindowPixel(b.x + static_cast<int>(sx * b.w / 800), b.y + static_cast<int>(sy * b.h / 600));
+      return WindowPixel(b.x + static_cast<int>(sx * b.w / 800),
+                         b.y + static_cast<int>(sy * b.h / 600));
     };
     ExpectNear(at(50, 50), {255, 255, 255}, "the white corner");
     ExpectNear(at(400, 300), {0, 0, 255}, "the cleared middle");
@@ -386,7 +387,8 @@ TEST_F(GlDrawing, CountsTheDrawCallsOfTheLastFrame) {
          Fill(b, 40, 0, 50, 10);
        },
        4},
-      {"one batch more than fits", [&] {
+      {"one batch more than fits",
+       [&] {
          for (int i = 0; i <= platform::Batcher::kMaxQuads; ++i) Fill(a, 0, 0, 1, 1);
        },
        2},
