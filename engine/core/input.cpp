@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "engine/core/hge_handle.h"
 #include "engine/core/settings.h"
 #include "platform/hge.h"
 
@@ -55,11 +56,6 @@ struct InputRec {
 };
 
 InputRec g_inp;
-
-HGE* Hge() {
-  static HGE* hge = hgeCreate(HGE_VERSION);
-  return hge;
-}
 
 void ShowSystemCursor() { Hge()->System_SetState(HGE_HIDEMOUSE, !INP_IsSystemCursor()); }
 

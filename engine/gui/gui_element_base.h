@@ -287,8 +287,8 @@ struct GuiPointerState {
 GuiPointer GUI_PointerStep(bool inside, bool held, bool keepOutside, GuiPointerState& s,
                            GuiEvents& ev);
 
-// Where a window's elements start; the window module registers it. Without it, the start
-// given at set-up is used.
+// Where a window's elements start; WIN_Init registers the window module's. Without it, or
+// for a window not in use, the start given at set-up is kept.
 using GuiWindowStart = void (*)(int window, int* x, int* y);
 void GUI_SetWindowStartSource(GuiWindowStart source);
 

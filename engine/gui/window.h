@@ -56,7 +56,8 @@ struct WinSdDesc {
   void Reset() { *this = WinSdDesc(); }
 };
 
-// Clears every table, then loads windows_res and windows_sd.
+// Clears every table, then loads windows_res and windows_sd; from then on GUI records set up
+// with a window number follow that window's start.
 void WIN_Init();
 // A new window from the named template: its number, or -1 (logged). x and y both -1000 keep
 // the template's start; with centre set the start becomes the layout rectangle's centre.

@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 
+#include "engine/core/calc.h"
 #include "engine/core/ini.h"
 #include "engine/core/log.h"
 #include "engine/core/utf8.h"
@@ -21,7 +22,6 @@ namespace {
 
 constexpr const char* kTag = "Q_FNT";
 constexpr const char* kFonts = "FONTS";
-constexpr int kNotGiven = -1000;
 constexpr char16_t kNoCode = 0xFFFF;
 
 struct FontState {
@@ -318,8 +318,9 @@ int FNT_PrintText(float x, float y, const char* font, int align, const char* tex
     run += f->advance[g];
   }
   if (fx) {
-    if (!f->colorSet) SetSheetColor(f->sprite, kNotGiven, kNotGiven, kNotGiven, kNotGiven);
-    VID_SetTransform(kNotGiven, kNotGiven, kNotGiven, kNotGiven, kNotGiven, kNotGiven, kNotGiven);
+    if (!f->colorSet) SetSheetColor(f->sprite, Q_NOT_GIVEN, Q_NOT_GIVEN, Q_NOT_GIVEN, Q_NOT_GIVEN);
+    VID_SetTransform(Q_NOT_GIVEN, Q_NOT_GIVEN, Q_NOT_GIVEN, Q_NOT_GIVEN, Q_NOT_GIVEN, Q_NOT_GIVEN,
+                     Q_NOT_GIVEN);
   }
   return 1;
 }
@@ -357,8 +358,8 @@ int FNT_GetWidth(const char* font, const char* text) {
 void FNT_SetColor(const char* font, int a, int r, int g, int b) {
   FntFontRec* f = Find(font, "FNT_SetColor");
   if (!f) return;
-  const bool reset = a == kNotGiven && r == kNotGiven && g == kNotGiven && b == kNotGiven;
-  auto component = [reset](int v) { return reset || v == kNotGiven ? 255 : v; };
+  const bool reset = a == Q_NOT_GIVEN && r == Q_NOT_GIVEN && g == Q_NOT_GIVEN && b == Q_NOT_GIVEN;
+  auto component = [reset](int v) { return reset || v == Q_NOT_GIVEN ? 255 : v; };
   for (int c = 0; c < 4; ++c) {
     f->colorA[c] = component(a);
     f->colorR[c] = component(r);
@@ -366,7 +367,7 @@ void FNT_SetColor(const char* font, int a, int r, int g, int b) {
     f->colorB[c] = component(b);
   }
   f->colorSet = !reset;
-  if (reset) SetSheetColor(f->sprite, kNotGiven, kNotGiven, kNotGiven, kNotGiven);
+  if (reset) SetSheetColor(f->sprite, Q_NOT_GIVEN, Q_NOT_GIVEN, Q_NOT_GIVEN, Q_NOT_GIVEN);
 }
 
 void FNT_SetFx(const CFX* fx) { g_fnt.fx = fx; }

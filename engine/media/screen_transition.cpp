@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/core/calc.h"
 #include "engine/core/data_names.h"
 #include "engine/core/engine.h"
+#include "engine/core/hge_handle.h"
 #include "engine/core/ini.h"
 #include "engine/core/log.h"
 #include "engine/media/render_stack.h"
@@ -14,7 +16,6 @@
 namespace {
 
 constexpr const char* kTag = "Q_SCRCONV";
-constexpr int kNotGiven = -1000;
 constexpr float kOwnPosition = -10000.0f;
 constexpr int kToDark = 0;
 constexpr int kToLight = 1;
@@ -127,7 +128,7 @@ void HaloSprite::SetFx(const char* fxName, bool counter, int x1, int y1, int x2,
   } else {
     lineFx_.Load(fxName, FX_NOT_GIVEN, FX_NOT_GIVEN, FX_NOT_GIVEN, FX_NOT_GIVEN);
     hasLine_ = true;
-    if (x1 != kNotGiven || y1 != kNotGiven || x2 != kNotGiven || y2 != kNotGiven) {
+    if (x1 != Q_NOT_GIVEN || y1 != Q_NOT_GIVEN || x2 != Q_NOT_GIVEN || y2 != Q_NOT_GIVEN) {
       lineFx_.SetParams(static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2),
                         static_cast<float>(y2), 1);
     }
@@ -203,8 +204,7 @@ void SCRCONV_Draw() {
   }
   quad.tex = 0;
   quad.blend = BLEND_DEFAULT;
-  static HGE* hge = hgeCreate(HGE_VERSION);
-  hge->Gfx_RenderQuad(&quad);
+  Hge()->Gfx_RenderQuad(&quad);
   if (g_scr.halo >= 0) {
     Halo& halo = g_scr.halos[g_scr.halo];
     (g_scr.direction == kToDark ? halo.dark : halo.light).Draw();

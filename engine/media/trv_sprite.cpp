@@ -1,10 +1,10 @@
 #include "engine/media/trv_sprite.h"
 
+#include "engine/core/calc.h"
 #include "engine/core/data_names.h"
 
 namespace {
 
-constexpr int kNotGiven = -1000;
 constexpr float kOwnPosition = -10000.0f;
 constexpr size_t kErrorTextMax = 254;
 constexpr int kPlaceholderSize = 25;
@@ -49,7 +49,7 @@ void TRV_Sprite::Release() {
 }
 
 void TRV_Sprite::Draw(float x, float y, float rot, float hscale, float vscale) {
-  VID_DrawEx(id, x, y, 0, hscale, vscale, rot, kNotGiven, kNotGiven, kNotGiven, kNotGiven);
+  VID_DrawEx(id, x, y, 0, hscale, vscale, rot, Q_NOT_GIVEN, Q_NOT_GIVEN, Q_NOT_GIVEN, Q_NOT_GIVEN);
 }
 
 std::unique_ptr<TRV_Sprite> TRV_Sprite::Clone() const {
@@ -57,8 +57,9 @@ std::unique_ptr<TRV_Sprite> TRV_Sprite::Clone() const {
 }
 
 void TRV_Sprite::SetColor(const TRV_Color& c) {
-  VID_SetSpriteColor(id, c.a, c.r, c.g, c.b, kNotGiven, kNotGiven, kNotGiven, kNotGiven, kNotGiven,
-                     kNotGiven, kNotGiven, kNotGiven, kNotGiven, kNotGiven, kNotGiven, kNotGiven);
+  VID_SetSpriteColor(id, c.a, c.r, c.g, c.b, Q_NOT_GIVEN, Q_NOT_GIVEN, Q_NOT_GIVEN, Q_NOT_GIVEN,
+                     Q_NOT_GIVEN, Q_NOT_GIVEN, Q_NOT_GIVEN, Q_NOT_GIVEN, Q_NOT_GIVEN, Q_NOT_GIVEN,
+                     Q_NOT_GIVEN, Q_NOT_GIVEN);
 }
 
 void TRV_Sprite::SetFlip(bool h, bool v) { VID_SetSpriteFlip(id, h, v); }
@@ -96,7 +97,8 @@ void TRV_Anim::Draw(float x, float y, float rot, float hscale, float vscale) {
     Update(-1);
     frame = GetValue();
   }
-  VID_DrawEx(id, x, y, frame, hscale, vscale, rot, kNotGiven, kNotGiven, kNotGiven, kNotGiven);
+  VID_DrawEx(id, x, y, frame, hscale, vscale, rot, Q_NOT_GIVEN, Q_NOT_GIVEN, Q_NOT_GIVEN,
+             Q_NOT_GIVEN);
 }
 
 std::unique_ptr<TRV_Sprite> TRV_Anim::Clone() const { return std::make_unique<TRV_Anim>(*this); }

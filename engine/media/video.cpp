@@ -8,6 +8,7 @@
 
 #include "engine/core/calc.h"
 #include "engine/core/engine.h"
+#include "engine/core/hge_handle.h"
 #include "engine/core/ini.h"
 #include "engine/core/log.h"
 #include "engine/core/settings.h"
@@ -15,6 +16,7 @@
 #include "engine/core/timing.h"
 #include "engine/media/fx.h"
 #include "engine/media/fx_lua.h"
+#include "engine/media/particles.h"
 #include "platform/hge.h"
 #include "platform/hge_animation.h"
 #include "platform/hge_sprite.h"
@@ -24,7 +26,6 @@ namespace {
 constexpr const char* kTag = "Q_VID";
 constexpr const char* kNoFx = "no_fx";
 constexpr const char* kCounterPrefix = "___SCNT_";
-constexpr int kNotGiven = -1000;
 constexpr float kOwnPosition = -10000.0f;
 constexpr float kDegToRad = 0.017453292f;
 constexpr int kClassCount = 5;  // texture size classes 64, 128, 256, 512, 1024
@@ -73,15 +74,8 @@ struct VideoState {
 };
 
 VideoState g_vid;
-VidParticleHooks g_particles = {[] { return 1; }, [] {}, [] {}};
 
-HGE* Hge() {
-  static HGE* hge = hgeCreate(HGE_VERSION);
-  return hge;
-}
-
-
-int Channel(int c) { return c == kNotGiven ? 255 : c; }
+int Channel(int c) { return c == Q_NOT_GIVEN ? 255 : c; }
 
 DWORD PackColor(int a, int r, int g, int b) {
   return ARGB(Channel(a) & 0xFF, Channel(r) & 0xFF, Channel(g) & 0xFF, Channel(b) & 0xFF);
@@ -159,9 +153,9 @@ void WritePeak(const char* what, const MemoryPeak& peak) {
 void ApplyColor(hgeSprite* obj, int a0, int r0, int g0, int b0, int a1, int r1, int g1, int b1,
                 int a2, int r2, int g2, int b2, int a3, int r3, int g3, int b3) {
   const bool othersGiven =
-      !(a1 == kNotGiven && r1 == kNotGiven && g1 == kNotGiven && b1 == kNotGiven &&
-        a2 == kNotGiven && r2 == kNotGiven && g2 == kNotGiven && b2 == kNotGiven &&
-        a3 == kNotGiven && r3 == kNotGiven && g3 == kNotGiven && b3 == kNotGiven);
+      !(a1 == Q_NOT_GIVEN && r1 == Q_NOT_GIVEN && g1 == Q_NOT_GIVEN && b1 == Q_NOT_GIVEN &&
+        a2 == Q_NOT_GIVEN && r2 == Q_NOT_GIVEN && g2 == Q_NOT_GIVEN && b2 == Q_NOT_GIVEN &&
+        a3 == Q_NOT_GIVEN && r3 == Q_NOT_GIVEN && g3 == Q_NOT_GIVEN && b3 == Q_NOT_GIVEN);
   if (!othersGiven) {
     obj->SetColor(PackColor(a0, r0, g0, b0));
     return;
@@ -195,15 +189,13 @@ void Recolour(hgeSprite* obj, bool overrideOn, DWORD overrideColor, DWORD saved[
 
 // Draws one sprite the way every draw call does: at its frame, at its own stored position
 // when asked, recoloured with every corner put back afterwards, and turned and scaled only
-// when the draw asks for it (the plain render spares the sine and cosine). One copy for each
-// kind of draw call, so that each builds it in: this runs for every sprite drawn.
-template <bool kTurned>
+// when the draw asks for it (the plain render spares the sine and cosine).
 void Render(VidSpriteRec& s, float x, float y, int frame, bool overrideOn, DWORD overrideColor,
             const Turn& turn) {
   hgeSprite* obj = s.obj.get();
   if (s.animated) static_cast<hgeAnimation*>(obj)->SetFrame(frame);
   // The cheap bound first.
-  if (x < -999.0f && ((CAL_IsEqual(x, kNotGiven) && CAL_IsEqual(y, kNotGiven)) ||
+  if (x < -999.0f && ((CAL_IsEqual(x, Q_NOT_GIVEN) && CAL_IsEqual(y, Q_NOT_GIVEN)) ||
                       (x == kOwnPosition && y == kOwnPosition))) {
     x = s.drawX;
     y = s.drawY;
@@ -211,7 +203,7 @@ void Render(VidSpriteRec& s, float x, float y, int frame, bool overrideOn, DWORD
   const bool recolour = overrideOn || g_vid.tintOn;
   DWORD saved[4];
   if (recolour) Recolour(obj, overrideOn, overrideColor, saved);
-  if (kTurned && (turn.angle != 0 || turn.hscale != 1 || (turn.vscale != 0 && turn.vscale != 1))) {
+  if (turn.angle != 0 || turn.hscale != 1 || (turn.vscale != 0 && turn.vscale != 1)) {
     obj->RenderEx(x, y, turn.angle * kDegToRad, turn.hscale, turn.vscale);
   } else {
     obj->Render(x, y);
@@ -350,14 +342,12 @@ void ResetState() {
 
 }  // namespace
 
-void VID_SetParticleHooks(const VidParticleHooks& hooks) { g_particles = hooks; }
-
 int VID_Init() {
   ResetState();
-  return g_particles.initPS() == 1 ? 1 : 0;
+  return VID_InitPS() == 1 ? 1 : 0;
 }
 
-void VID_Update() { g_particles.updateAutoPS(); }
+void VID_Update() { VID_UpdateAutoPS(); }
 
 void VID_UpdateStats() {
   g_vid.runMs += TIME_GetDelta();
@@ -368,7 +358,7 @@ void VID_UpdateStats() {
 }
 
 void VID_Destroy() {
-  g_particles.deleteAllPS();
+  VID_DeleteAllPS();
   for (int i = 0; i < VID_MAX_SPRITES; ++i) {
     if (g_vid.sprites[i].used) VID_DeleteSprite(i);
   }
@@ -602,7 +592,7 @@ void VID_GetFxName(char* out, int id, int which) {
   const VidSpriteRec* s = Sprite(id, "VID_GetCntName");
   const char* name = "";
   if (s) {
-    const bool counter = which == 1 || (which == kNotGiven && !IsNoFx(s->cntName));
+    const bool counter = which == 1 || (which == Q_NOT_GIVEN && !IsNoFx(s->cntName));
     name = counter ? s->cntName : s->lineName;
   }
   TXT_Copy(out, VID_FX_NAME_SIZE, name);
@@ -622,8 +612,8 @@ void VID_SetSpriteColor(int id, int a0, int r0, int g0, int b0, int a1, int r1, 
 void VID_SetSpriteRectF(int id, float x, float y, float w, float h) {
   VidSpriteRec* s = Sprite(id, "VID_SetSpriteRect");
   if (!s) return;
-  if (CAL_IsEqual(x, kNotGiven) && CAL_IsEqual(y, kNotGiven) && CAL_IsEqual(w, kNotGiven) &&
-      CAL_IsEqual(h, kNotGiven)) {
+  if (CAL_IsEqual(x, Q_NOT_GIVEN) && CAL_IsEqual(y, Q_NOT_GIVEN) && CAL_IsEqual(w, Q_NOT_GIVEN) &&
+      CAL_IsEqual(h, Q_NOT_GIVEN)) {
     s->obj->SetTextureRect(s->rectX, s->rectY, s->rectW, s->rectH);
   } else {
     s->obj->SetTextureRect(s->rectX + x, s->rectY + y, w, h);
@@ -637,7 +627,7 @@ void VID_SetSpriteRect(int id, int x, int y, int w, int h) {
 
 void VID_SetSpriteBlendingMode(int id, int mode) {
   VidSpriteRec* s = Sprite(id, "VID_SetSpriteBlendingMode");
-  if (s) s->obj->SetBlendMode(mode == -1 || mode == kNotGiven ? BLEND_DEFAULT : mode);
+  if (s) s->obj->SetBlendMode(mode == -1 || mode == Q_NOT_GIVEN ? BLEND_DEFAULT : mode);
 }
 
 void VID_SetSpriteHotSpot(int id, float x, float y) {
@@ -659,7 +649,7 @@ void VID_SetSpriteFlip(int id, bool h, bool v) {
 
 void VID_Draw(int id, float x, float y, int frame) {
   VidSpriteRec* s = Sprite(id, "VID_Draw");
-  if (s && s->drawable) Render<false>(*s, x, y, frame, false, 0, Turn{});
+  if (s && s->drawable) Render(*s, x, y, frame, false, 0, Turn{0, 1, 1});
 }
 
 void VID_DrawInt(int id, int x, int y, int frame) {
@@ -670,7 +660,7 @@ void VID_DrawEx(int id, float x, float y, int frame, float hscale, float vscale,
                 int r, int g, int b) {
   VidSpriteRec* s = Sprite(id, "VID_Draw");
   if (!s || !s->drawable) return;
-  if (angle < -999.0f && CAL_IsEqual(angle, kNotGiven)) {
+  if (angle < -999.0f && CAL_IsEqual(angle, Q_NOT_GIVEN)) {
     angle = 0;
   } else {
     if (angle < 0) angle += 360;
@@ -682,7 +672,7 @@ void VID_DrawEx(int id, float x, float y, int frame, float hscale, float vscale,
     return static_cast<unsigned>(v) > 255 ? 255u : static_cast<unsigned>(v);
   };
   const DWORD color = ARGB(byte(a), byte(r), byte(g), byte(b));
-  Render<true>(*s, x, y, frame, color != 0xFFFFFFFF, color, turn);
+  Render(*s, x, y, frame, color != 0xFFFFFFFF, color, turn);
 }
 
 void VID_DrawFx(int id, float x, float y, const CFX& fx) {
@@ -709,12 +699,12 @@ void VID_DrawLine(float x1, float y1, float x2, float y2, int a, int r, int g, i
 }
 
 void VID_SetClipping(int x, int y, int w, int h) {
-  auto given = [](int v) { return v == kNotGiven ? 0 : v; };
+  auto given = [](int v) { return v == Q_NOT_GIVEN ? 0 : v; };
   Hge()->Gfx_SetClipping(given(x), given(y), given(w), given(h));
 }
 
 void VID_SetTransform(float x, float y, float dx, float dy, float rot, float hscale, float vscale) {
-  auto given = [](float v) { return CAL_IsEqual(v, kNotGiven) ? 0.0f : v; };
+  auto given = [](float v) { return CAL_IsEqual(v, Q_NOT_GIVEN) ? 0.0f : v; };
   Hge()->Gfx_SetTransform(given(x), given(y), given(dx), given(dy), given(rot) * kDegToRad,
                           given(hscale), given(vscale));
 }

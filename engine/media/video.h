@@ -24,15 +24,7 @@ constexpr int VID_MAX_SPRITES = 3000;
 constexpr int VID_NAME_SIZE = 64;      // sprite and texture names: 63 characters
 constexpr int VID_FX_NAME_SIZE = 200;  // counter and line effect names: 199 characters
 
-// The particle module's part of start-up, the frame and shutdown. It registers itself here;
-// until it does, start-up succeeds and the other two do nothing.
-struct VidParticleHooks {
-  int (*initPS)();  // VID_InitPS: 1 = started
-  void (*updateAutoPS)();
-  void (*deleteAllPS)();
-};
-void VID_SetParticleHooks(const VidParticleHooks& hooks);
-
+// Start-up, the frame and shutdown also start, update and free the particle systems.
 int VID_Init();  // 1 = started
 void VID_Update();
 void VID_UpdateStats();

@@ -24,6 +24,49 @@ inline constexpr const char* kSprites[] = {
 // Textures the main menu loads and frees itself.
 inline constexpr const char* kTextures[] = {"mainmenu_back"};
 
+// Window templates of windows_sd the game's dialogs are built on.
+inline constexpr const char* kWindowTiny = "WINDOW_TINY";  // questions and the name input
+inline constexpr const char* kWindowSmall = "WINDOW_SMALL";
+inline constexpr const char* kWindowMedium = "WINDOW_MEDIUM";
+inline constexpr const char* kWindowMonster = "WINDOW_MONSTER";
+inline constexpr const char* kWindowLevelSummary = "WINDOW_LS";
+inline constexpr const char* kWindowTemplates[] = {kWindowTiny, kWindowSmall, kWindowMedium,
+                                                   kWindowMonster, kWindowLevelSummary};
+
+// Button looks of gui.BUTTONS the game names itself: the game screen frees its menu button's
+// graphics by the look's name when it ends.
+inline constexpr const char* kGameMenuLook = "game_menu";
+inline constexpr const char* kButtonLooks[] = {kGameMenuLook};
+
+// Texts of gui.TEXTS that the dialogs print, each centred on the middle of its window and
+// inside its frame. Message windows print the lines "win_message_<name>_<n>" from n = 0.
+struct DialogText {
+  const char* text;
+  const char* window;
+};
+inline constexpr DialogText kDialogTexts[] = {
+    {"exit_win_text_1", kWindowTiny},
+    {"exit_win_text_2", kWindowTiny},
+    {"mosaic_win_text", kWindowTiny},
+    {"win_confirmwallpaper_text_0", kWindowTiny},
+    {"win_confirmwallpaper_text_1", kWindowTiny},
+    {"win_confirmwallpaper_text_2", kWindowTiny},
+    {"win_confirmwallpaper_text_3", kWindowTiny},
+    {"win_confirmwallpaper_text_4", kWindowTiny},
+    {"win_confirmwallpaper_text_5", kWindowTiny},
+    {"win_abort_text_1", kWindowTiny},
+    {"win_abort_text_2", kWindowTiny},
+    {"win_abort_text_3", kWindowTiny},
+    {"win_delete_player_text_1", kWindowTiny},
+    {"win_delete_player_text_2", kWindowTiny},
+    {"win_lose_life_text_1", kWindowMedium},
+    {"win_lose_life_text_2", kWindowMedium},
+    {"win_endless_closed_text", kWindowSmall},
+};
+inline constexpr const char* kMessageWindow = kWindowSmall;
+inline constexpr const char* kMessageOptionsRestart = "options_restart";
+inline constexpr const char* kMessages[] = {kMessageOptionsRestart};
+
 // Texts of the engine data's table `texts`: sub-table, key, and the printf conversions
 // the text must hold in order ("" = shown as it stands: no '%' but "%%").
 struct TextKey {

@@ -1,13 +1,21 @@
-#include "engine/core/engine.h"
+#include "engine/run/engine_run.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
-#include "engine/core/engine_modules.h"
+#include "engine/core/actions.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
 #include "engine/core/settings.h"
+#include "engine/media/screen_transition.h"
+#include "platform/bass.h"
 #include "platform/hge.h"
+#include "platform/null_gfx.h"
 #include "platform/os.h"
 #include "tests/temp_env.h"
 
@@ -15,21 +23,38 @@ namespace {
 
 constexpr const char* kApp = "TamberlinEngineTest";
 constexpr const char* kUserFolder = "data/QuarrowGames/TamberlinEngineTest";
-constexpr const char* kEngineData =
-    "version = { DATA = { version = \"9.8.7 test build\" } }\nscreen = {}\n";
+// Enough for every module to start on its own defaults, and the fades of the transitions.
+constexpr const char* kEngineData = R"(
+version = { DATA = { version = "9.8.7 test build" } }
+screen = {}
+FX = {
+  no_fx = {}, no_anim = {},
+  SCRCONV_FADING_DARK = { stopflags = 1, lifetime = 30,
+    color_a = { type = 1, param = 0, data = { 0, 0, 0, 30, 255, 255 } } },
+  SCRCONV_FADING_LIGHT = { stopflags = 1, lifetime = 30,
+    color_a = { type = 1, param = 0, data = { 0, 255, 255, 30, 0, 0 } } },
+}
+)";
+// A particle sprite that does not exist: video start-up fails.
+constexpr const char* kBrokenParticles = "ps = { COMMON = { num_sprites = 1 } }\n";
 
-// What the hooks and modules were asked to do, in order.
+// What the hooks were asked to do, in order; each call is also a log line "hook <name>".
 std::vector<std::string> g_calls;
 // The hooks' script for one run.
-int g_frames = 0;         // frame hooks seen
-int g_quitAtFrame = 1;    // the render hook of this frame raises the quit flag
-std::string g_failHook;   // this hook answers 0
-std::string g_quitHook;   // this hook raises the quit flag
-int g_closeRunning = -1;  // what the close hook received
-int g_openFps = 0;        // the platform's frame rate seen by the open hook
+int g_frames = 0;                   // frame hooks seen
+int g_quitAtFrame = 1;              // the render hook of this frame raises the quit flag
+std::string g_failHook;             // this hook answers 0
+std::string g_quitHook;             // this hook raises the quit flag
+int g_closeRunning = -1;            // what the close hook received
+int g_openFps = 0;                  // the platform's frame rate seen by the open hook
+int g_finished = -1;                // the guid the transition-finished hook received
+std::vector<int> g_quadsAtHotkeys;  // quads recorded, and scenes ended, when each frame began
+std::vector<int> g_endedAtHotkeys;
+std::function<void()> g_onFrame;  // extra work of the frame hook
 
 int Answer(const std::string& hook) {
   g_calls.push_back(hook);
+  LOG_Text("hook %s", hook.c_str());
   if (hook == g_quitHook) Q_QuitFlag = true;
   return hook == g_failHook ? 0 : 1;
 }
@@ -44,34 +69,21 @@ int Close(int running) {
   g_closeRunning = running;
   return Answer("close");
 }
-int Hotkeys() { return Answer("hotkeys"); }
+int Hotkeys() {
+  if (platform::NullGfxLog* drawn = platform::NullGfx_Log()) {
+    g_quadsAtHotkeys.push_back(static_cast<int>(drawn->quads.size()));
+    g_endedAtHotkeys.push_back(drawn->scenes_ended);
+  }
+  return Answer("hotkeys");
+}
 int Frame() {
   ++g_frames;
+  if (g_onFrame) g_onFrame();
   return Answer("frame");
 }
 int Render() {
   if (g_frames >= g_quitAtFrame) Q_QuitFlag = true;
   return Answer("render");
-}
-
-void RecordModules() {
-  EngineModules& m = ENG_Modules();
-  m.VID_Init = [] { return g_calls.push_back("VID_Init"), g_failHook == "VID_Init" ? 0 : 1; };
-  m.INP_Init = [] { return g_calls.push_back("INP_Init"), g_failHook == "INP_Init" ? 0 : 1; };
-  m.ACT_Init = [] { g_calls.push_back("ACT_Init"); };
-  m.SND_Init = [] { g_calls.push_back("SND_Init"); };
-  m.FNT_Reset = [] { g_calls.push_back("FNT_Reset"); };
-  m.GUI_Init = [] { g_calls.push_back("GUI_Init"); };
-  m.SCRCONV_Init = [] { g_calls.push_back("SCRCONV_Init"); };
-  m.WIN_Init = [] { g_calls.push_back("WIN_Init"); };
-  m.SCRCONV_Draw = [] { g_calls.push_back("SCRCONV_Draw"); };
-  m.VID_Destroy = [] { g_calls.push_back("VID_Destroy"); };
-  m.SND_Done = [] { g_calls.push_back("SND_Done"); };
-  m.FNT_ClearFx = [] { g_calls.push_back("FNT_ClearFx"); };
-  m.GUI_Destroy = [] { g_calls.push_back("GUI_Destroy"); };
-  m.SND_Pause = [] { g_calls.push_back("SND_Pause"); };
-  m.SND_Resume = [] { g_calls.push_back("SND_Resume"); };
-  m.ACT_ResetAll = [] { g_calls.push_back("ACT_ResetAll"); };
 }
 
 class EngineRun : public ::testing::Test {
@@ -94,8 +106,10 @@ class EngineRun : public ::testing::Test {
     Q_SetStateBool(Q_STATE_USER_FOLDERS, true);
     Q_SetStateBool(Q_STATE_LOG_TIMESTAMP, false);
     Q_SetStateBool(Q_STATE_WINDOWED, true);  // so a missing is_windowed shows as full screen
-    ENG_ResetModules();
-    RecordModules();
+    g_finished = -1;
+    g_quadsAtHotkeys.clear();
+    g_endedAtHotkeys.clear();
+    g_onFrame = nullptr;
     EngineCallbacks hooks = {};
     hooks.open = Open;
     hooks.close = Close;
@@ -105,6 +119,7 @@ class EngineRun : public ::testing::Test {
     hooks.focusLost = [] { g_calls.push_back("focusLost"); };
     hooks.focusGained = [] { g_calls.push_back("focusGained"); };
     hooks.exitQuery = [] { return g_calls.push_back("exitQuery"), g_failHook != "exitQuery"; };
+    hooks.transitionFinished = [](int guid) { g_finished = guid; };
     Q_SetCallbacks(hooks);
     env_.Write("work/q_engine_data.lua", kEngineData);
   }
@@ -113,6 +128,13 @@ class EngineRun : public ::testing::Test {
   std::string Log() const { return env_.Read(std::string(kUserFolder) + "/" + kApp + ".log"); }
   bool Called(const std::string& name) const {
     return std::find(g_calls.begin(), g_calls.end(), name) != g_calls.end();
+  }
+  // Where each text first shows in the log, in the order given; npos when missing.
+  std::vector<size_t> Positions(const std::vector<std::string>& texts) const {
+    const std::string log = Log();
+    std::vector<size_t> at;
+    for (const std::string& text : texts) at.push_back(log.find(text));
+    return at;
   }
 
   TempEnv env_;
@@ -157,13 +179,14 @@ TEST_F(EngineRun, ScreenModeFromScreenFileOrWholeDefault) {
 
 TEST_F(EngineRun, ShutdownWritesTheModeAsLastChanged) {
   g_quitAtFrame = 2;
-  ENG_Modules().SCRCONV_Draw = [] {
+  g_onFrame = [] {
     Q_SetWindowed(false);  // as the windowed toggle would
     Q_SetScreenBpp(32);    // as the options would
   };
   Q_Run();
   EXPECT_EQ(ScreenFile(), SixLines(0, 32, 800, 600));
   // The next start reads it back.
+  g_onFrame = nullptr;
   Q_Run();
   EXPECT_FALSE(Q_GetWindowed());
   EXPECT_EQ(Q_GetScreenBpp(), 32);
@@ -171,22 +194,49 @@ TEST_F(EngineRun, ShutdownWritesTheModeAsLastChanged) {
 
 TEST_F(EngineRun, StartsModulesInOrderAndShutsDownInOrder) {
   Q_Run();
-  const std::vector<std::string> expected = {
-      "VID_Init",     "INP_Init",    "ACT_Init", "SND_Init",    "FNT_Reset",  "GUI_Init",
-      "SCRCONV_Init", "WIN_Init",    "open",     "hotkeys",     "frame",      "render",
-      "close",        "VID_Destroy", "SND_Done", "FNT_ClearFx", "GUI_Destroy"};
-  EXPECT_EQ(g_calls, expected);
+  const std::vector<size_t> at = Positions({
+      "Q_VID_PS.VID_InitPS: 0 ps sprites",  // video, with the particle systems
+      "Q_CUR.CUR_Init:",                    // the cursors after raw input
+      "Q_SND.SND_Init: sound system was successfully initialized",
+      "Q_GUI_BUTTON.GUI_BUTTON_Init:",  // the GUI element modules
+      "Q_GUI_STATIC.GUI_STATIC_Init:",
+      "Q_WINDOW.WIN_Init:",  // the windows after the transitions
+      "hook open",
+      "hook hotkeys",
+      "hook frame",
+      "hook render",
+      "hook close",
+      "Q_VID.VID_Destroy:",  // video first, the timer's report last
+      "AVERAGE FPS:",
+  });
+  for (size_t i = 0; i < at.size(); ++i) {
+    SCOPED_TRACE(i);
+    ASSERT_NE(at[i], std::string::npos) << Log();
+    if (i > 0) {
+      EXPECT_LT(at[i - 1], at[i]) << Log();
+    }
+  }
   EXPECT_EQ(g_closeRunning, 1);
 }
 
 TEST_F(EngineRun, EachFrameRunsHooksInOrderThenTheTransition) {
-  g_quitAtFrame = 3;
+  g_quitAtFrame = 6;
+  g_onFrame = [] {
+    if (g_frames == 1) SCRCONV_StartFadingDark(0, 7);
+  };
   Q_Run();
-  std::vector<std::string> frames(g_calls.begin() + 9, g_calls.end() - 5);
-  const std::vector<std::string> expected = {"hotkeys", "frame", "render", "SCRCONV_Draw",
-                                             "hotkeys", "frame", "render", "SCRCONV_Draw",
-                                             "hotkeys", "frame", "render"};
-  EXPECT_EQ(frames, expected);
+  std::vector<std::string> expected = {"open"};
+  for (int frame = 0; frame < 6; ++frame) {
+    for (const char* hook : {"hotkeys", "frame", "render"}) expected.push_back(hook);
+  }
+  expected.push_back("close");
+  EXPECT_EQ(g_calls, expected);
+  // Each frame's scene ends after the hooks, with the fade drawn over what they drew.
+  EXPECT_EQ(g_endedAtHotkeys, (std::vector<int>{0, 1, 2, 3, 4, 5}));
+  ASSERT_EQ(g_quadsAtHotkeys.size(), 6u);
+  EXPECT_EQ(g_quadsAtHotkeys[0], 0);
+  EXPECT_GT(g_quadsAtHotkeys[1], 0);
+  EXPECT_EQ(g_finished, 7);  // the 30 ms fade ended and reported its number
 }
 
 TEST_F(EngineRun, AFailingHookEndsTheLoopInThatFrame) {
@@ -197,7 +247,7 @@ TEST_F(EngineRun, AFailingHookEndsTheLoopInThatFrame) {
     g_failHook = hook;
     Q_Run();
     EXPECT_EQ(g_frames, std::string(hook) == "hotkeys" ? 0 : 1);
-    EXPECT_FALSE(Called("SCRCONV_Draw"));
+    EXPECT_EQ(g_endedAtHotkeys, std::vector<int>{0});  // one frame begun and never ended
     EXPECT_TRUE(Called("close"));
     EXPECT_EQ(ScreenFile(), SixLines(1, 16, 800, 600));
   }
@@ -214,15 +264,21 @@ TEST_F(EngineRun, QuitRaisedInHotkeysSkipsFrameAndRender) {
 }
 
 TEST_F(EngineRun, StartUpStopsAtAFailingStepAndStillShutsDown) {
-  for (const char* step : {"VID_Init", "INP_Init", "open"}) {
+  for (const char* step : {"video", "open"}) {
     SCOPED_TRACE(step);
     SetUp();
-    g_failHook = step;
+    if (std::string(step) == "video") {
+      env_.Write("work/q_engine_data.lua", std::string(kEngineData) + kBrokenParticles);
+    } else {
+      g_failHook = step;
+    }
     Q_Run();
     EXPECT_FALSE(Called("hotkeys"));
     EXPECT_EQ(Called("open"), std::string(step) == "open");
     EXPECT_TRUE(Called("close"));
-    EXPECT_TRUE(Called("GUI_Destroy"));
+    // Start-up stopped where it failed; shutdown ran to its end.
+    EXPECT_EQ(Log().find("Q_CUR.CUR_Init:") == std::string::npos, std::string(step) == "video");
+    EXPECT_NE(Log().find("AVERAGE FPS:"), std::string::npos);
     EXPECT_EQ(ScreenFile(), SixLines(1, 16, 800, 600));
   }
 }
@@ -240,7 +296,7 @@ TEST_F(EngineRun, BrokenEngineDataStopsStartUpAndKeepsTheScreenFile) {
     const std::string kept = "screen.SCREEN = { w = 1024, h = 768, bpp = 32 }";
     env_.Write(std::string(kUserFolder) + "/screen.lua", kept);
     EXPECT_EQ(Q_Run(), 0);
-    EXPECT_FALSE(Called("VID_Init"));
+    EXPECT_EQ(Log().find("VID_InitPS"), std::string::npos);
     EXPECT_FALSE(Called("open"));
     EXPECT_TRUE(Called("close"));
     EXPECT_NE(Log().find("can't dofile"), std::string::npos) << Log();
@@ -281,10 +337,24 @@ TEST_F(EngineRun, SecondInstanceLeavesAtOnceWithoutATrace) {
 }
 
 TEST_F(EngineRun, FocusChangesReachTheGameSoundAndActions) {
-  EXPECT_FALSE(Q_FocusLost());
-  EXPECT_FALSE(Q_FocusGained());
-  const std::vector<std::string> expected = {"focusLost", "SND_Pause", "focusGained", "SND_Resume",
-                                             "ACT_ResetAll"};
+  static bool pausedAfterLoss, runningAfterGain, forcedKept;
+  pausedAfterLoss = runningAfterGain = forcedKept = true;
+  g_onFrame = [] {
+    const ActId act = ACT_Create(0);
+    ACT_SetDown(act);
+    EXPECT_FALSE(Q_FocusLost());
+    pausedAfterLoss = !platform::BassMixer().Running();
+    EXPECT_FALSE(Q_FocusGained());
+    runningAfterGain = platform::BassMixer().Running();
+    forcedKept = ACT_IsDown(act);  // every action is reset when the focus returns
+    ACT_Delete(act);
+  };
+  Q_Run();
+  EXPECT_TRUE(pausedAfterLoss);
+  EXPECT_TRUE(runningAfterGain);
+  EXPECT_FALSE(forcedKept);
+  const std::vector<std::string> expected = {"open",  "hotkeys", "focusLost", "focusGained",
+                                             "frame", "render",  "close"};
   EXPECT_EQ(g_calls, expected);
 }
 

@@ -1,4 +1,4 @@
-#include "engine/core/user_folder.h"
+#include "engine/run/user_folder.h"
 
 #include "platform/os.h"
 

@@ -4,8 +4,14 @@
 // logged, the running flag cleared and the quit flag raised, so shutdown still saves.
 #pragma once
 
+struct EngineCallbacks;
+
 // Sets the hooks and the settings, runs the engine; answers the process's exit code.
 int runGame();
+
+// What runGame hands the engine before it runs it (tests run the engine with them).
+EngineCallbacks gameCallbacks();
+void setGameSettings();
 
 int A0_Open();              // 1 = started
 int A0_Close(int running);  // 1 = go on with shutdown
@@ -15,6 +21,3 @@ int A0_Frame();  // the module queue, then the current module's frame
 int A0_Render();
 void A0_FocusLost();
 void A0_FocusGained();
-
-// While the window is unfocused the game hides what it shows.
-bool isGameFocusLost();
