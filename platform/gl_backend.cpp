@@ -387,7 +387,11 @@ void GlBackend::RunClear(DWORD color) {
 }
 
 void GlBackend::BeginScene() {
-  frames_[current_].start_clip = clip_;
+  // A scene begun again without an end starts its record over.
+  Frame& frame = frames_[current_];
+  frame.commands.clear();
+  frame.vertices.clear();
+  frame.start_clip = clip_;
   in_scene_ = true;
   draw_calls_ = 0;
   EnterWindow();
