@@ -2,7 +2,9 @@
 // layer and 300 sprites of 48 x 48, moved every frame, drawn through VID_Draw and presented,
 // with no frame limiter. The floor hands the same quads to GL by the simplest fast code, in
 // a window of its own, straight into the back buffer, and swaps.
-// Goal: within 1.15x of the floor, 2 draw calls a frame.
+// Goal: within 1.15x of the floor, 2 draw calls a frame. Mesa's software rasteriser draws on
+// threads of its own, so on a busy machine the wall times scatter; with LP_NUM_THREADS=0 it
+// draws on the calling thread and the CPU times give a steady ratio.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
