@@ -90,7 +90,10 @@ void TakeEvents() {
       case INPUT_KEYDOWN:
       case INPUT_KEYUP: {
         const int slot = INP_SlotOfKey(e.key);
-        if (slot >= 0) g_inp.held[INP_DEVICE_KEYBOARD][slot] = e.type == INPUT_KEYDOWN;
+        // Both Shifts, Ctrls, Enters, and Alt with AltGr share a code: the slot stays held
+        // while the platform still counts another key of that code down.
+        const bool down = e.type == INPUT_KEYDOWN || Hge()->Input_GetKeyState(e.key);
+        if (slot >= 0) g_inp.held[INP_DEVICE_KEYBOARD][slot] = down;
         break;
       }
       case INPUT_MBUTTONDOWN:

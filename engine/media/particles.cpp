@@ -164,6 +164,7 @@ SpritesLoad LoadSprites() {
       Q_QuitFlag = true;
       return SpritesLoad::kFailed;
     }
+    VID_HoldSprite(id);  // for the whole run, so no other holder frees it
     VID_CenterSpriteHotSpot(id);
     st.sprites.push_back(id);
   }

@@ -50,8 +50,9 @@ ScrconvState g_scr;
 
 void MakeTile(int i, int a, int r, int g, int b) {
   Tile& t = g_scr.tiles[i];
-  t.sprite = VID_CreateSprite(GetBaseScreenW(), GetBaseScreenH(), a, r, g, b, a, r, g, b, a, r, g,
-                              b, a, r, g, b);
+  // Held for the whole run, so no one else's delete can free it.
+  t.sprite = VID_HoldSprite(VID_CreateSprite(GetBaseScreenW(), GetBaseScreenH(), a, r, g, b, a, r,
+                                             g, b, a, r, g, b, a, r, g, b));
   t.loaded = t.sprite >= 0;
   t.alpha = a;
   t.red = r;
@@ -103,7 +104,7 @@ void Start(int tile, int guid, int direction, const char* fxName, const char* fu
 int HaloSprite::Load(const char* spriteName) {
   const int id = VID_LoadSprite(spriteName);
   if (VID_Failed() || id < 0) return 0;
-  sprite_ = id;
+  sprite_ = VID_HoldSprite(id);  // for the whole run, so no other holder frees it
   lineFx_.StartFromSprite(id, 0);
   cntFx_.StartFromSprite(id, 1);
   hasCnt_ = VID_IsCnt(id);

@@ -10,11 +10,7 @@ constexpr size_t kErrorTextMax = 254;
 constexpr int kPlaceholderSize = 25;
 constexpr TRV_Color kPlaceholderRed(255, 255, 0, 0);
 
-bool Counted(int id) { return id >= 0 && id < VID_MAX_SPRITES; }
-
 }  // namespace
-
-int SpriteRefCounts[VID_MAX_SPRITES] = {};
 
 TRV_Sprite::TRV_Sprite(const std::string& name) : id(VID_LoadSprite(name.c_str())) {
   if (id < 0) throw TRV_SpriteCreationError(name.substr(0, kErrorTextMax));
@@ -39,12 +35,10 @@ TRV_Sprite& TRV_Sprite::operator=(const TRV_Sprite& other) {
 
 TRV_Sprite::~TRV_Sprite() { Release(); }
 
-void TRV_Sprite::Hold() {
-  if (Counted(id)) ++SpriteRefCounts[id];
-}
+void TRV_Sprite::Hold() { VID_HoldSprite(id); }
 
 void TRV_Sprite::Release() {
-  if (Counted(id) && SpriteRefCounts[id] > 0 && --SpriteRefCounts[id] == 0) VID_DeleteSprite(id);
+  VID_ReleaseSprite(id);
   id = -1;
 }
 

@@ -50,6 +50,7 @@ struct VidSpriteRec {
   char lineName[VID_FX_NAME_SIZE] = "";
   bool drawable = false;
   int texture = -1;  // index of the loaded texture it draws from, -1 while none
+  int holders = 0;   // modules and objects that keep the id (VID_HoldSprite)
 };
 
 // The texture memory of one moment: the estimate, its textures per size class and names.
@@ -340,6 +341,21 @@ void ResetState() {
   g_vid.drawnPeak = MemoryPeak();
 }
 
+void FreeSprite(int id) {
+  VidSpriteRec* s = &g_vid.sprites[id];
+  const int t = s->texture;
+  const bool release = s->drawable && t >= 0;
+  char textureName[VID_NAME_SIZE];
+  TXT_Copy(textureName, sizeof textureName, s->textureName);
+  if (textureName[0]) {
+    LOG_Module(LOG_INFO, kTag, "VID_DeleteSprite",
+               "sprite \"%s\"[%i] has been deleted using texture \"%s\"[%i], used videomem = %i",
+               s->name, id, textureName, t, g_vid.memoryUsed);
+  }
+  *s = VidSpriteRec();
+  if (release && --g_vid.textures[t].users <= 0) VID_DeleteTexture(textureName);
+}
+
 }  // namespace
 
 int VID_Init() {
@@ -360,7 +376,7 @@ void VID_UpdateStats() {
 void VID_Destroy() {
   VID_DeleteAllPS();
   for (int i = 0; i < VID_MAX_SPRITES; ++i) {
-    if (g_vid.sprites[i].used) VID_DeleteSprite(i);
+    if (g_vid.sprites[i].used) FreeSprite(i);  // whoever still holds it
   }
   for (int i = 0; i < VID_MAX_TEXTURES; ++i) {
     if (g_vid.textures[i].used) VID_DeleteTexture(g_vid.textures[i].name);
@@ -386,6 +402,13 @@ bool VID_GetTextureFile(const char* name, char* dest, size_t size) {
   lua_State* L = PushDescription("TEXTURES", name);
   const bool described = L && lua_type(L, -1) == LUA_TSTRING;
   if (described) INI_StackStr(dest, size, L, -1);
+  if (L) lua_pop(L, 1);
+  return described;
+}
+
+bool VID_IsSpriteDescribed(const char* name) {
+  lua_State* L = PushDescription("SPRITES", name ? name : "");
+  const bool described = L && lua_istable(L, -1);
   if (L) lua_pop(L, 1);
   return described;
 }
@@ -512,18 +535,38 @@ int VID_CreateSprite(int w, int h, int a0, int r0, int g0, int b0, int a1, int r
 int VID_DeleteSprite(int id) {
   VidSpriteRec* s = Sprite(id, "VID_DeleteSprite");
   if (!s) return 0;
-  const int t = s->texture;
-  const bool release = s->drawable && t >= 0;
-  char textureName[VID_NAME_SIZE];
-  TXT_Copy(textureName, sizeof textureName, s->textureName);
-  if (textureName[0]) {
-    LOG_Module(LOG_INFO, kTag, "VID_DeleteSprite",
-               "sprite \"%s\"[%i] has been deleted using texture \"%s\"[%i], used videomem = %i",
-               s->name, id, textureName, t, g_vid.memoryUsed);
+  if (s->holders > 0) {
+    // Freeing it would blank every holder, and the next sprite made would take its slot.
+    LOG_Module(LOG_ERROR, kTag, "VID_DeleteSprite", "sprite \"%s\"[%i] is held by %i, not deleted",
+               s->name, id, s->holders);
+    return 0;
   }
-  *s = VidSpriteRec();
-  if (release && --g_vid.textures[t].users <= 0) VID_DeleteTexture(textureName);
+  FreeSprite(id);
   return 1;
+}
+
+int VID_HoldSprite(int id) {
+  if (id == -1) return -1;
+  VidSpriteRec* s = Sprite(id, "VID_HoldSprite");
+  if (!s) return -1;
+  ++s->holders;
+  return id;
+}
+
+int VID_ReleaseSprite(int id) {
+  // Holders that outlive the video module (shutdown freed every sprite) let go silently.
+  if (!InRange(id) || !g_vid.sprites[id].used) return 0;
+  VidSpriteRec& s = g_vid.sprites[id];
+  if (s.holders <= 0) {
+    LOG_Module(LOG_ERROR, kTag, "VID_ReleaseSprite", "sprite \"%s\"[%i] is not held", s.name, id);
+    return 0;
+  }
+  if (--s.holders == 0) FreeSprite(id);
+  return 1;
+}
+
+int VID_GetSpriteHolders(int id) {
+  return InRange(id) && g_vid.sprites[id].used ? g_vid.sprites[id].holders : 0;
 }
 
 int VID_GetW(int id) {
@@ -722,7 +765,13 @@ bool VID_Snapshot(const char* fileName) {
 void VID_SetWindowed(bool windowed) {
   // No scene break: the platform switches the mode between two batches of the same frame,
   // so no half-drawn frame is ever shown.
-  Q_SetWindowed(windowed);
+  // The platform keeps the old mode when the switch fails; the engine records the mode in
+  // use, which is what screen.lua and the options must show.
   Hge()->System_SetState(HGE_WINDOWED, windowed);
+  const bool now = Hge()->System_GetState(HGE_WINDOWED);
+  if (now != windowed) {
+    LOG_Module(LOG_ERROR, kTag, "VID_SetWindowed", "%s", Hge()->System_GetErrorMessage());
+  }
+  Q_SetWindowed(now);
   TIME_Reset();
 }

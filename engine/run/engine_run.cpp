@@ -41,6 +41,7 @@ struct ScreenMode {
 HGE* g_hge = nullptr;
 int g_lock = PLAT_LOCK_ERROR;
 bool g_mode_chosen = false;  // screen.lua is written only once a mode was chosen
+bool g_still_frame = false;  // the frame after focus loss takes no time
 
 ScreenMode DefaultMode() {
   return {Q_GetStateInt(Q_STATE_SCREEN_W), Q_GetStateInt(Q_STATE_SCREEN_H),
@@ -137,6 +138,7 @@ int Q_Run() {
 
 bool Q_Open() {
   g_mode_chosen = false;
+  g_still_frame = false;
   Q_SetScreenMode(0, 0, 0, false);
   LOG_ResetClock();
 
@@ -201,6 +203,11 @@ bool Q_Open() {
 
 bool Q_Frame() {
   TIME_Update();
+  if (g_still_frame) {
+    // The still picture shows what the game hides, with its timers standing.
+    TIME_SetDelta(0);
+    g_still_frame = false;
+  }
   VID_Update();
   RND_Update();
   INP_Update();
@@ -224,6 +231,7 @@ bool Q_Exit() { return Q_GetCallbacks().exitQuery(); }
 bool Q_FocusLost() {
   Q_GetCallbacks().focusLost();
   SND_Pause();
+  g_still_frame = true;
   return false;
 }
 
@@ -231,6 +239,7 @@ bool Q_FocusGained() {
   Q_GetCallbacks().focusGained();
   SND_Resume();
   ACT_ResetAll();
+  TIME_Reset();  // the time away is no frame time
   return false;
 }
 

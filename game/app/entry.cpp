@@ -1,9 +1,7 @@
 #include "game/app/entry.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <exception>
-#include <iterator>
 #include <memory>
 
 #include "engine/core/engine.h"
@@ -137,7 +135,6 @@ int runGame() {
 int A0_Open() {
   const bool started = Guarded("A0_Open", [] {
     copyDefaultUserFiles(kDefaultsFolder, Q_GetStateStr(Q_STATE_USERDATA));
-    std::fill(std::begin(SpriteRefCounts), std::end(SpriteRefCounts), 0);
     RunGameData();
     loadProfiles(getGameLua().GetState(), getActiveProfile());
     HighScores::load();

@@ -12,6 +12,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/core/settings.h"
+#include "engine/core/timing.h"
 #include "engine/media/screen_transition.h"
 #include "platform/bass.h"
 #include "platform/hge.h"
@@ -356,6 +357,31 @@ TEST_F(EngineRun, FocusChangesReachTheGameSoundAndActions) {
   const std::vector<std::string> expected = {"open",  "hotkeys", "focusLost", "focusGained",
                                              "frame", "render",  "close"};
   EXPECT_EQ(g_calls, expected);
+}
+
+TEST_F(EngineRun, FrameAfterFocusLossAndTheTimeAwayTakeNoFrameTime) {
+  // Each read of the engine's clock is 16 ms later; frame 2 loses focus (as the platform
+  // calls it between frames), frame 3 is the still frame, and focus returns 300 ms later.
+  static uint32_t clock = 0;
+  static std::vector<int> deltas;
+  clock = 0;
+  deltas.clear();
+  TIME_SetClock([] { return clock += 16; });
+  EngineCallbacks hooks = Q_GetCallbacks();
+  hooks.frame = [] {
+    deltas.push_back(TIME_GetDelta());
+    if (deltas.size() == 2) Q_FocusLost();
+    if (deltas.size() == 3) {
+      clock += 300;
+      Q_FocusGained();
+    }
+    Q_QuitFlag = deltas.size() == 4;
+    return 1;
+  };
+  Q_SetCallbacks(hooks);
+  Q_Run();
+  TIME_SetClock(nullptr);
+  EXPECT_EQ(deltas, (std::vector<int>{16, 16, 0, 16}));
 }
 
 TEST_F(EngineRun, ExitAnswersWhatTheGameAnswers) {

@@ -54,6 +54,11 @@ TEST(Datacheck, EachBrokenRuleIsNamedWithItsEntry) {
   } cases[] = {
       // references that do not resolve
       {"SPRITES.anim[1] = 'nope'", "", "SPRITES.anim: texture \"nope\" is not in TEXTURES"},
+      // what the field's pieces wait for and play
+      {"FX.element_fall.stopflags = 0", "",
+       "FX.element_fall: must end: stopflags bit 1 with a "
+       "lifetime, or bit 2 with a motion"},
+      {"sounds.SOUNDS.path_open = nil", "", "sounds.SOUNDS: sound \"path_open\" is missing"},
       {"TEXTURES.sheet = 'gone.png'", "",
        "TEXTURES.sheet: file \"gone.png\" is missing or not a PNG or JPEG picture"},
       {"TEXTURES.sheet = 'spark.psi'", "", "TEXTURES.sheet: file \"spark.psi\" is missing"},
@@ -155,8 +160,6 @@ TEST(Datacheck, EachBrokenRuleIsNamedWithItsEntry) {
        "FX.SCRCONV_FADING_DARK: a fade must end by its lifetime"},
       {"windows_res.FRAME.other = { { 'win_part', 0, 0 } }", "",
        "windows_res.FRAME.tile[1][1]: sprite \"win_part\" is already a part of this look"},
-      {"gui = { SLIDERS = { s = { 10, 10, 2, 0, 0, 10, 10, 0, 0, 100, 'win_part', 'anim' } } }", "",
-       "gui.SLIDERS.s[11]: sprite \"win_part\" is a window part"},
       {"FX.fade.color_a.data[6] = 300", "", "FX.fade.color_a.data[6]: 300 is outside 0 to 255"},
       {"FX.fade.color_a.data[5] = -1", "", "FX.fade.color_a.data[5]: -1 is outside 0 to 255"},
       {"SPRITES.anim[6] = 9", "",

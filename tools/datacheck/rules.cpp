@@ -506,25 +506,6 @@ void CheckWindows(Context& c) {
     }
   }
   CheckWindowTemplates(c, parts);
-  // GUI element looks free their sprites without asking other holders, so a window part
-  // sprite they also name would vanish under the window.
-  std::set<std::string> windowSprites;
-  for (const auto& [res, names] : parts) {
-    for (const auto& [sprite, box] : names) windowSprites.insert(sprite);
-  }
-  for (const char* kind : {"BUTTONS", "CHECKS", "EDITS", "LISTS", "SLIDERS"}) {
-    LuaNode kindLooks = c.Global("gui").Field(kind);
-    if (!kindLooks.IsTable()) continue;
-    for (const std::string& name : kindLooks.Keys()) {
-      LuaNode look = kindLooks.Field(name);
-      for (int i = 1; i <= look.Length(); ++i) {
-        if (look.At(i).IsString() && windowSprites.count(look.At(i).Str())) {
-          c.Fail(look.At(i), "sprite " + Quote(look.At(i).Str()) +
-                                 " is a window part: a GUI look may not share it");
-        }
-      }
-    }
-  }
 }
 
 void CheckPlainText(Context& c, const LuaNode& v);
@@ -735,6 +716,23 @@ void CheckRequiredNames(Context& c) {
     }
   }
   for (const char* name : data_names::kSprites) NeedSprite(c, c.Global("SPRITES"), name);
+  // The field waits for these to end, or drops what they animate when they have.
+  LuaNode fx = c.Global("FX");
+  for (const char* name : data_names::kEndingEffects) {
+    LuaNode e = fx.Field(name);
+    const int stop = e.Field("stopflags").Int();
+    const bool byLifetime = (stop & 1) && e.Field("lifetime").IsNumber();
+    const bool byMotion = (stop & 2) && e.Field("motion").IsTable();
+    if (!e.IsTable()) {
+      c.Fail(fx, "effect " + Quote(name) + " is missing");
+    } else if (!byLifetime && !byMotion) {
+      c.Fail(e, "must end: stopflags bit 1 with a lifetime, or bit 2 with a motion");
+    }
+  }
+  LuaNode sounds = c.Global("sounds").Field("SOUNDS");
+  for (const char* name : data_names::kSounds) {
+    if (!sounds.Field(name).IsTable()) c.Fail(sounds, "sound " + Quote(name) + " is missing");
+  }
   for (const char* name : data_names::kTextures) {
     if (!c.Global("TEXTURES").Field(name).IsString()) {
       c.Fail(c.Global("TEXTURES"), "texture " + Quote(name) + " is missing");
