@@ -94,6 +94,10 @@ class HGE {
   bool System_Initiate();
   void System_Shutdown();
   bool System_Start();  // the loop; returns when it ended
+  // From true to false, SIGTERM, SIGINT and SIGHUP are held for the loop instead of ending
+  // the process: one that comes before System_Start ends the loop at its start, after the
+  // exit function. System_Start alone holds them while it runs.
+  void System_CatchSignals(bool catching);
   const char* System_GetErrorMessage();
   void System_Log(const char* text);  // one plain line; never formatted
   bool System_Snapshot(const char* filename = nullptr);

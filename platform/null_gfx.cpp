@@ -5,6 +5,7 @@ namespace platform {
 namespace {
 
 NullGfxLog* g_log = nullptr;
+bool g_refuse_mode_switch = false;
 
 hgeVertex Place(const BatchVertex& bv, const Affine& m) {
   hgeVertex v{};
@@ -17,7 +18,10 @@ hgeVertex Place(const BatchVertex& bv, const Affine& m) {
 
 class NullBackend : public GfxBackend {
  public:
-  NullBackend(int width, int height) : width_(width), height_(height) { g_log = &log_; }
+  NullBackend(int width, int height) : width_(width), height_(height) {
+    g_log = &log_;
+    g_refuse_mode_switch = false;
+  }
   ~NullBackend() override {
     if (g_log == &log_) g_log = nullptr;
   }
@@ -28,9 +32,13 @@ class NullBackend : public GfxBackend {
   }
   void FreeTexture(uintptr_t) override { --log_.textures_alive; }
 
-  void BeginScene() override { ++log_.scenes_begun; }
+  void BeginScene() override {
+    ++log_.scenes_begun;
+    scene_start_calls_ = log_.draw_calls;
+  }
   void EndScene() override {
     ++log_.scenes_ended;
+    last_draw_calls_ = log_.draw_calls - scene_start_calls_;
     frame_color_ = last_clear_;
   }
   void Clear(DWORD color) override {
@@ -67,7 +75,9 @@ class NullBackend : public GfxBackend {
     return true;
   }
 
-  bool SetWindowed(bool) override { return true; }
+  int DrawCalls() const override { return last_draw_calls_; }
+
+  bool SetWindowed(bool) override { return !g_refuse_mode_switch; }
   void SetTitle(const char*) override {}
   void SetMouseHidden(bool) override {}
   void HandleEvent(const SDL_Event&) override {}
@@ -84,6 +94,7 @@ class NullBackend : public GfxBackend {
   uintptr_t next_id_ = 1;
   DWORD last_clear_ = 0;
   DWORD frame_color_ = 0;
+  int scene_start_calls_ = 0, last_draw_calls_ = 0;
 };
 
 }  // namespace
@@ -95,6 +106,8 @@ void NullGfxLog::Reset() {
 }
 
 NullGfxLog* NullGfx_Log() { return g_log; }
+
+void NullGfx_RefuseModeSwitch(bool refuse) { g_refuse_mode_switch = refuse; }
 
 std::unique_ptr<GfxBackend> CreateNullBackend(int width, int height) {
   return std::make_unique<NullBackend>(width, height);

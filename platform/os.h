@@ -32,11 +32,16 @@ PLAT_LocalTime PLAT_GetLocalTime();
 
 std::string PLAT_GetCurrentDir();  // "" when unknown
 
+// The home folder: $HOME when absolute, else the password database's entry; "" when
+// neither gives an absolute path.
+std::string PLAT_GetHomeDir();
+
 // $XDG_DATA_HOME (default ~/.local/share) and $XDG_CONFIG_HOME (default ~/.config),
-// created (0700) when missing; "" when unavailable (no absolute $HOME to fall back on,
-// or the folder cannot be created).
-std::string PLAT_GetDataHome();
-std::string PLAT_GetConfigHome();
+// created (0700) when missing; "" when unavailable (no home folder to fall back on, or
+// the folder cannot be created). tried, when given, receives the path that was tried
+// ("" when there was none).
+std::string PLAT_GetDataHome(std::string* tried = nullptr);
+std::string PLAT_GetConfigHome(std::string* tried = nullptr);
 
 // Creates the folder and its missing parents with the given mode; true when it exists.
 bool PLAT_MakeDirs(const std::string& path, mode_t mode = 0700);
@@ -44,6 +49,8 @@ bool PLAT_MakeDirs(const std::string& path, mode_t mode = 0700);
 bool PLAT_ProbeWritable(const std::string& folder);
 // Copies a file; false (and nothing written) when the target already exists.
 bool PLAT_CopyFile(const std::string& from, const std::string& to);
+// Writes all of the bytes, retrying short and interrupted writes; false on an error.
+bool PLAT_WriteAll(int fd, const char* data, size_t size);
 
 std::string PLAT_NormalizePath(const std::string& path);
 // "a" + "/" + "b" with exactly one separator between; b stays below a even when it starts

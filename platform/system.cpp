@@ -141,11 +141,18 @@ bool HGE::System_Start() {
     platform::Input_HandleEvent(event);
   };
   hooks.frame_done = platform::Input_FrameDone;
-  platform::FrameLoop::InstallSignalHandlers();
+  const bool own_handlers = platform::FrameLoop::InstallSignalHandlers();
   s.loop.SetRate(s.fps);
   s.loop.Run(hooks);
-  platform::FrameLoop::RestoreSignalHandlers();
+  if (own_handlers) platform::FrameLoop::RestoreSignalHandlers();
   return true;
+}
+
+void HGE::System_CatchSignals(bool catching) {
+  if (catching)
+    platform::FrameLoop::InstallSignalHandlers();
+  else
+    platform::FrameLoop::RestoreSignalHandlers();
 }
 
 const char* HGE::System_GetErrorMessage() { return platform::GetLastError(); }

@@ -3,6 +3,7 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "engine/core/hge_handle.h"
 #include "engine/core/timing.h"
 #include "platform/hge.h"
 
@@ -13,12 +14,7 @@ constexpr int kTextMax = 256;  // 255 characters and the terminator
 int g_clock_ms = 0;
 char g_clock_text[32] = "";
 
-HGE* Sink() {
-  static HGE* hge = hgeCreate(HGE_VERSION);
-  return hge;
-}
-
-void Write(const char* line) { Sink()->System_Log(line); }
+void Write(const char* line) { Hge()->System_Log(line); }
 
 // The caller's text, cut at the line buffer (the finished line is cut the same way).
 struct Text {
@@ -59,6 +55,25 @@ void LOG_Raw(const char* format, ...) {
   const Text text(format, args);
   va_end(args);
   Write(text.buffer);
+}
+
+std::string LOG_OneLine(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (unsigned char c : text) {
+    if (c == '\\') {
+      out += "\\\\";
+    } else if (c == '\n') {
+      out += "\\n";
+    } else if (c < 0x20 || c == 0x7F) {
+      char escape[5];
+      snprintf(escape, sizeof escape, "\\x%02X", c);
+      out += escape;
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out;
 }
 
 void LOG_ResetClock() {

@@ -116,8 +116,10 @@ struct GuiLookEntry : GuiEntry {
   int sprites[K] = {};
 };
 
-// Loads count sprites by name: true when all loaded.
+// Loads and holds count sprites by name: true when all loaded, else none is held.
 bool GUI_LoadSprites(const char (*names)[GUI_NAME_SIZE], int* ids, int count);
+// Lets go of them; the last holder of a sprite frees it.
+void GUI_ReleaseSprites(int* ids, int count);
 
 // Loads the look's sprites unless loaded: 1 when all are, 0 for a missing look or a sprite
 // that failed (the look stays not loaded).

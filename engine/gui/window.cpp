@@ -384,12 +384,12 @@ int WIN_LoadGraphics(const char* resName) {
       // The parts loaded so far are let go again, so a retry counts them once.
       for (int k = 0; k < i; ++k) {
         WinResPart& loaded = res->parts[k];
-        if (--SpriteRefCounts[loaded.id] == 0) VID_DeleteSprite(loaded.id);
+        VID_ReleaseSprite(loaded.id);
         loaded.id = -1;
       }
       return 0;
     }
-    ++SpriteRefCounts[part.id];
+    VID_HoldSprite(part.id);
   }
   res->loaded = true;
   return 1;
@@ -403,9 +403,7 @@ int WIN_DeleteGraphics(const char* resName) {
     WinResPart& part = res->parts[i];
     // Another look, a widget or a sprite object may hold the same sprite: the last holder
     // frees it.
-    if (part.id >= 0 && SpriteRefCounts[part.id] > 0 && --SpriteRefCounts[part.id] == 0) {
-      VID_DeleteSprite(part.id);
-    }
+    VID_ReleaseSprite(part.id);
     part.id = -1;
   }
   res->loaded = false;

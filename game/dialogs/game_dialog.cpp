@@ -8,7 +8,7 @@ GameDialog::GameDialog(const char* templateName)
     : TRV_Window(templateName, -1, -1, 1, getWindowOpenFx(), getWindowCloseFx()) {}
 
 void GameDialog::addControl(TRV_GUIelement& control) {
-  control.SetSoundOnCover(data_names::kSoundMenuMove);
+  control.SetSoundOnCover(data_names::kSoundMenuMoveNormal);
   control.SetSoundOnClick(data_names::kSoundMenuIn);
   AddElement(&control);
 }

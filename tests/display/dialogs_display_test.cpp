@@ -65,8 +65,6 @@ class DialogsDisplay : public testing::Test {
       GTEST_SKIP() << "no OpenGL window: " << why;
     }
     ASSERT_EQ(INI_Init(), 1);
-    std::fill(std::begin(SpriteRefCounts), std::end(SpriteRefCounts), 0);
-    VID_SetParticleHooks({VID_InitPS, VID_UpdateAutoPS, VID_DeleteAllPS});
     ASSERT_EQ(VID_Init(), 1);
     platform::Input_Reset();
     INP_Init();

@@ -85,7 +85,7 @@ TEST_F(WindowModule, FailedAddsLeaveNoWindowAndNoGraphics) {
   EXPECT_TRUE(Logged("Q_WINDOW.WIN_LoadGraphics: sprite \"no_such_sprite\" has not been loaded"));
   // The failed add let its look's sprites go again.
   const int fill = VID_LoadSprite("wp_fill");
-  EXPECT_EQ(SpriteRefCounts[fill], 0);
+  EXPECT_EQ(VID_GetSpriteHolders(fill), 0);
   // The instance stayed free: the first window made now is number 0.
   EXPECT_EQ(WIN_Add("W_RECT", 0, 0, false), 0);
 }

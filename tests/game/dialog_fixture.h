@@ -1,8 +1,7 @@
-// A fixture for the game's dialogs on the shipped data: the engine's modules started on the
-// build's data folder as start-up starts them (null graphics backend, sound without a device,
-// input, actions, cursors, fonts, GUI, windows), the game data and the shared dialog effects,
-// a user folder of its own, and frames of synthetic mouse and keyboard input that process
-// and draw one dialog. Skips when the data folder is not built.
+// A fixture for the game's dialogs on the shipped data: the shipped game's engine modules
+// plus cursors, sound without a device, the profiles, the high scores and the shared dialog
+// effects, and frames of synthetic mouse and keyboard input that process and draw one
+// dialog. Skips when the data folder is not built.
 #pragma once
 
 #include <SDL.h>
@@ -43,65 +42,35 @@
 #include "platform/hge.h"
 #include "platform/input.h"
 #include "platform/null_gfx.h"
+#include "tests/game/shipped_game_fixture.h"
 
-class DialogFixture : public ::testing::Test {
+class DialogFixture : public ShippedGame {
  protected:
   void SetUp() override {
-    namespace fs = std::filesystem;
-    const fs::path data = TAMBERLIN_BUILD_DATA;
-    if (!fs::exists(data / "engine" / "dialogs.lua")) GTEST_SKIP() << "the data is not built";
-    old_ = fs::current_path();
-    user_ = fs::temp_directory_path() /
-            ("tamberlin_dialogs_" + std::to_string(getpid()) + "_" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(user_);
-    fs::current_path(data);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    Q_ResetStates();
-    Q_SetStateStr(Q_STATE_USERDATA, user_.c_str());
-    hge_ = hgeCreate(HGE_VERSION);
-    hge_->System_SetState(HGE_LOGFILE, (user_ / "test.log").c_str());
-    hge_->System_SetState(HGE_NULLGFX, true);
-    ASSERT_TRUE(hge_->System_Initiate());
+    ShippedGame::SetUp();
+    if (!started_) return;
     log_ = platform::NullGfx_Log();
-    ASSERT_EQ(INI_Init(), 1);
-    std::fill(std::begin(SpriteRefCounts), std::end(SpriteRefCounts), 0);
-    VID_SetParticleHooks({VID_InitPS, VID_UpdateAutoPS, VID_DeleteAllPS});
-    ASSERT_EQ(VID_Init(), 1);
     platform::Input_Reset();
     ASSERT_EQ(INP_Init(), 1);
-    ACT_Init();
     CUR_Init();
-    FNT_Reset();
     SND_Init();
     SND_Pause();  // the mixer's clock stands still while a test looks at it
     SND_LoadAll(SND_KIND_EFFECT);
-    GUI_Init();
-    WIN_Init();
-    getGameLua().DoFile("q_gamedata.lua");
     loadProfiles(getGameLua().GetState(), getActiveProfile());
     HighScores::load();
     createWindowFx();
-    hge_->Gfx_BeginScene();
-    started_ = true;
     Frame(0, 0, false);
   }
 
   void TearDown() override {
-    if (!started_) return;
-    hge_->Gfx_EndScene();
-    GUI_Destroy();
-    SND_Done();
-    FNT_ClearFx();
-    VID_Destroy();
-    INI_Done();
-    hge_->System_Shutdown();
-    hge_->System_SetState(HGE_LOGFILE, static_cast<const char*>(nullptr));
-    hge_->Release();
-    Q_QuitFlag = false;
+    if (started_) {
+      SND_Done();
+      FNT_ClearFx();
+      Q_QuitFlag = false;
+    }
+    ShippedGame::TearDown();
     Q_ResetStates();
-    std::filesystem::current_path(old_);
-    std::filesystem::remove_all(user_);
     unsetenv("SDL_AUDIODRIVER");
   }
 
@@ -206,15 +175,11 @@ class DialogFixture : public ::testing::Test {
     text << in.rdbuf();
     return text.str();
   }
-  std::string Log() const { return UserFile("test.log"); }
 
   static constexpr int kFrameMs = 20;
   // Enough 20 ms frames for a button's hover (4 x 40 ms) or press (2 x 40 ms) animation.
   static constexpr int kSettleFrames = 12;
 
-  HGE* hge_ = nullptr;
   platform::NullGfxLog* log_ = nullptr;
-  bool started_ = false;
   bool left_ = false, escape_ = false;
-  std::filesystem::path old_, user_;
 };
