@@ -39,10 +39,11 @@ struct SystemState {
   platform::FrameLoop loop{platform::Loop_SystemHost()};
 };
 
-// Function-local, so that other modules' static initialisers may already call hgeCreate.
+// Function-local, so that other modules' static initialisers may already call hgeCreate;
+// never destroyed, so a holder released by a static destructor still finds it.
 SystemState& State() {
-  static SystemState state;
-  return state;
+  static SystemState* state = new SystemState;
+  return *state;
 }
 
 HGE g_interface;
@@ -111,7 +112,8 @@ void HGE::System_Shutdown() {
   SystemState& s = State();
   if (!s.initiated) return;
   platform::Video_Close();
-  if (s.sdl_started) SDL_Quit();
+  // With the display gone SDL_Quit would wait for ever on the window it closes.
+  if (s.sdl_started && !platform::Video_Lost()) SDL_Quit();
   s.sdl_started = false;
   s.initiated = false;
 }
@@ -141,10 +143,15 @@ bool HGE::System_Start() {
     platform::Input_HandleEvent(event);
   };
   hooks.frame_done = platform::Input_FrameDone;
+  hooks.lost = [] { return platform::Video_Lost() != nullptr; };
   platform::FrameLoop::InstallSignalHandlers();
   s.loop.SetRate(s.fps);
   s.loop.Run(hooks);
   platform::FrameLoop::RestoreSignalHandlers();
+  if (const char* lost = platform::Video_Lost()) {
+    platform::SetLastError(lost);
+    return false;
+  }
   return true;
 }
 

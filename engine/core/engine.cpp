@@ -152,9 +152,11 @@ int Q_Run() {
     PLAT_UnlockInstance(g_lock);
     return 0;
   }
-  if (Q_Open()) g_hge->System_Start();
+  const bool opened = Q_Open();
+  if (opened && !g_hge->System_Start())
+    LOG_Module(LOG_WARNING, kTag, "Q_Run", "%s, so the game closes", g_hge->System_GetErrorMessage());
   Q_Close();
-  return 0;
+  return opened ? 0 : 1;  // a start that failed is told to whoever started the program
 }
 
 bool Q_Open() {

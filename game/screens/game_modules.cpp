@@ -17,7 +17,8 @@
 namespace {
 
 // Held for the whole run, so the engine sprite stays loaded while other owners come and go.
-std::unique_ptr<TRV_Sprite> g_emptySprite;
+// A plain pointer: a static destructor would free the sprite after the video module is gone.
+TRV_Sprite* g_emptySprite = nullptr;
 
 }  // namespace
 
@@ -43,7 +44,12 @@ void GAME_RegisterModules() {
     applyOptions();
   };
   m.keepEmptySprite = [] {
-    g_emptySprite = std::make_unique<TRV_Sprite>(data_names::kEmptySprite);
+    auto sprite = std::make_unique<TRV_Sprite>(data_names::kEmptySprite);
+    delete g_emptySprite;
+    g_emptySprite = sprite.release();
   };
-  m.releaseEmptySprite = [] { g_emptySprite.reset(); };
+  m.releaseEmptySprite = [] {
+    delete g_emptySprite;
+    g_emptySprite = nullptr;
+  };
 }

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# A display that goes away is a close the game cannot refuse: when its X client is killed
+# (xkill, a window destroyed from outside) and when the X server itself dies (a logout),
+# the game writes the player's files as a clean close does, logs why and exits with 0.
+# Usage: display_lost.sh <tamberlin> <data dir>
+set -uo pipefail
+source "$(dirname "$0")/game_env.bash"
+command -v xdotool >/dev/null 2>&1 || fail "xdotool is missing (scripts/deps test installs it)"
+
+saved="profiles.lua screen.lua"  # what a close writes
+
+# Waits up to 15 s for the game to end after its display went away; it must exit with 0.
+expect_clean_end() {
+  local deadline=$((SECONDS + 15))
+  while kill -0 "$pid" 2>/dev/null && [ $SECONDS -lt $deadline ]; do sleep 0.2; done
+  kill -0 "$pid" 2>/dev/null && fail "$1: the game still runs 15 s after its display went away"
+  wait "$pid"
+  local status=$?
+  pid=
+  [ $status -eq 0 ] || fail "$1: the game exited with $status"
+  grep -qF "$2, so the game closes" "$log" || fail "$1: the log does not say why the game closed"
+  grep -qF "AVERAGE FPS:" "$log" || fail "$1: shutdown did not run to the end"
+  for f in $saved; do
+    [ "$user/$f" -nt "$tmp/before" ] || fail "$1: $f was not written"
+    cmp -s "$user/$f" "$tmp/clean/$f" || fail "$1: $f differs from a clean close's: $(cat "$user/$f")"
+  done
+}
+
+# What a clean close writes, to compare with.
+start_game
+wait_for_log 30 "A0_MAIN.A0_Open: done"
+stop_game
+mkdir -p "$tmp/clean"
+for f in $saved; do cp "$user/$f" "$tmp/clean/$f"; done
+
+start_game
+wait_for_log 30 "A0_MAIN.A0_Open: done"
+window=$(xdotool search --sync --pid "$pid" --name Tamberlin | head -n 1)
+sleep 1.1  # a later mtime than the files of the first run
+touch "$tmp/before"
+xdotool windowkill "$window"
+expect_clean_end "window killed" "the connection to the display was lost"
+
+start_game
+wait_for_log 30 "A0_MAIN.A0_Open: done"
+sleep 1.1
+touch "$tmp/before"
+kill -KILL "$x_server"
+expect_clean_end "X server killed" "the connection to the display was lost"
+
+echo "display_lost: ok"
