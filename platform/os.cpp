@@ -42,7 +42,7 @@ bool IsDir(const std::string& path) {
 }
 
 bool HasData(const std::string& folder) {
-  return access(PLAT_JoinPath(folder, kDataMarker).c_str(), R_OK) == 0;
+  return PLAT_FileReadable(PLAT_JoinPath(folder, kDataMarker));
 }
 
 bool WriteAll(int fd, const char* data, size_t size) {
@@ -112,6 +112,10 @@ std::string PLAT_GetCurrentDir() {
 std::string PLAT_GetDataHome() { return XdgHome("XDG_DATA_HOME", ".local/share"); }
 
 std::string PLAT_GetConfigHome() { return XdgHome("XDG_CONFIG_HOME", ".config"); }
+
+bool PLAT_FileReadable(const std::string& path) {
+  return access(PLAT_NormalizePath(path).c_str(), R_OK) == 0;
+}
 
 bool PLAT_MakeDirs(const std::string& path, mode_t mode) {
   std::string p = PLAT_NormalizePath(path);

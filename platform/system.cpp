@@ -48,6 +48,24 @@ SystemState& State() {
 
 HGE g_interface;
 
+bool IsHeadless(const char* driver) {
+  return driver && (SDL_strcasecmp(driver, "offscreen") == 0 || SDL_strcasecmp(driver, "dummy") == 0);
+}
+
+// Tests pick a headless driver with SDL_VIDEODRIVER; only then is it wanted.
+bool ChosenByName(const char* driver) {
+  const char* chosen = SDL_getenv("SDL_VIDEODRIVER");
+  return chosen && SDL_strcasecmp(chosen, driver) == 0;
+}
+
+std::string NeedsDisplay(const std::string& title, const std::string& detail) {
+  const char* display = SDL_getenv("DISPLAY");
+  return (title.empty() ? std::string("The game") : title) +
+         " needs a display: no X11 or Wayland display could be opened (DISPLAY is " +
+         (display && *display ? "\"" + std::string(display) + "\"" : std::string("not set")) +
+         "; " + detail + ")";
+}
+
 void CloseLog() {
   SystemState& s = State();
   if (s.log) fclose(s.log);
@@ -79,10 +97,19 @@ bool HGE::System_Initiate() {
     // event the game may refuse).
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-      platform::SetLastError(SDL_GetError());
+      platform::SetLastError(NeedsDisplay(s.title, SDL_GetError()));
       return false;
     }
     s.sdl_started = true;
+    // SDL falls back to drivers that show nothing; a game nobody sees would run for ever.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (IsHeadless(driver) && !ChosenByName(driver)) {
+      platform::SetLastError(NeedsDisplay(s.title, std::string("SDL found only its ") + driver +
+                                                       " video driver"));
+      SDL_Quit();
+      s.sdl_started = false;
+      return false;
+    }
   }
   platform::VideoConfig config;
   config.title = s.title.c_str();

@@ -1,5 +1,6 @@
 #include "engine/core/engine.h"
 
+#include <cstdio>
 #include <string>
 
 #include "engine/core/engine_modules.h"
@@ -107,6 +108,12 @@ bool Initiate(const ScreenMode& stored) {
   return g_hge->System_Initiate();
 }
 
+// A start-up failure the player can meet: in the log, on stderr and in a box.
+void StartUpFailed(const char* text) {
+  LOG_Module(LOG_ERROR, kTag, "Q_Open", "%s", text);
+  PLAT_MessageBox("Error", text);
+}
+
 void WriteScreenFile() {
   char line[64];
   INI_SetStr("screen.SCREEN\t= {");
@@ -145,7 +152,11 @@ void Q_Nop(int) {}
 
 int Q_Run() {
   g_lock = PLAT_LockInstance(Q_GetStateStr(Q_STATE_APP_NAME));
-  if (g_lock == PLAT_LOCK_BUSY) return 0;  // a second instance leaves without a trace
+  if (g_lock == PLAT_LOCK_BUSY) {
+    // No log and no box: the log file is the running copy's.
+    fprintf(stderr, "%s is already running\n", Q_GetStateStr(Q_STATE_TITLE));
+    return 0;
+  }
   g_hge = hgeCreate(HGE_VERSION);
   if (!g_hge) {
     PLAT_MessageBox("", "Can't create hge");
@@ -174,7 +185,17 @@ bool Q_Open() {
   g_hge->System_SetState(HGE_LOGFILE, logPath.c_str());
 
   TIME_Init();
-  if (INI_Init() != 1 || INI_Failed()) return false;
+  if (INI_Init() != 1 || INI_Failed()) {
+    const std::string where = cwd.empty() ? std::string("the working folder") : "\"" + cwd + "\"";
+    const std::string text =
+        PLAT_FileReadable(INI_ENGINE_DATA)
+            ? std::string(INI_ENGINE_DATA) + " could not be run; the log \"" + logPath + "\" says why"
+            : std::string(Q_GetStateStr(Q_STATE_TITLE)) + " can't find its data: no " +
+                  INI_ENGINE_DATA + " in " + where +
+                  ", in the data folder beside the program or in the installed one";
+    StartUpFailed(text.c_str());
+    return false;
+  }
 
   char version[255];
   INI_GetStr(version, "version", "DATA", "version");
@@ -196,7 +217,7 @@ bool Q_Open() {
   g_hge->System_SetState(HGE_FPS, fps == 0 ? HGEFPS_VSYNC : fps);
 
   if (!Initiate(stored)) {
-    PLAT_MessageBox("Error", g_hge->System_GetErrorMessage());
+    StartUpFailed(g_hge->System_GetErrorMessage());
     return false;
   }
   Q_QuitFlag = false;
