@@ -58,6 +58,14 @@ bool ChosenByName(const char* driver) {
   return chosen && SDL_strcasecmp(chosen, driver) == 0;
 }
 
+// The driver of the display the environment names, if any.
+const char* NamedDisplayDriver() {
+  const char* x11 = SDL_getenv("DISPLAY");
+  if (x11 && *x11) return "x11";
+  const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+  return wayland && *wayland ? "wayland" : nullptr;
+}
+
 std::string NeedsDisplay(const std::string& title, const std::string& detail) {
   const char* display = SDL_getenv("DISPLAY");
   return (title.empty() ? std::string("The game") : title) +
@@ -104,11 +112,22 @@ bool HGE::System_Initiate() {
     // SDL falls back to drivers that show nothing; a game nobody sees would run for ever.
     const char* driver = SDL_GetCurrentVideoDriver();
     if (IsHeadless(driver) && !ChosenByName(driver)) {
-      platform::SetLastError(NeedsDisplay(s.title, std::string("SDL found only its ") + driver +
-                                                       " video driver"));
-      SDL_Quit();
-      s.sdl_started = false;
-      return false;
+      std::string why = std::string("SDL found only its ") + driver + " video driver";
+      // A display named in the environment is asked for by name, which also tells why not.
+      if (const char* named = NamedDisplayDriver()) {
+        SDL_VideoQuit();
+        if (SDL_VideoInit(named) == 0) {
+          driver = named;
+        } else {
+          why = std::string(named) + ": " + SDL_GetError();
+        }
+      }
+      if (IsHeadless(driver) || !SDL_WasInit(SDL_INIT_VIDEO)) {
+        platform::SetLastError(NeedsDisplay(s.title, why));
+        SDL_Quit();
+        s.sdl_started = false;
+        return false;
+      }
     }
   }
   platform::VideoConfig config;
