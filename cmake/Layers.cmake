@@ -1,6 +1,9 @@
-# tamberlin_layer(name folder deps...): one static library made of every .cpp in the folder.
+# tamberlin_layer(name folder deps...): one static library made of every .cpp in the folder
+# but a main.cpp, which is the program's own. A layer lists only the layers below it, so a
+# call into a layer above does not link.
 function(tamberlin_layer name folder)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
   if(sources)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})

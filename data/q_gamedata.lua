@@ -2,3 +2,5 @@
 -- data (constants, texts, levels, comics, tips) is run from here.
 
 dofile("texts/game_texts_en.lua")
+dofile("game_constants.lua")
+dofile("levels/levels.lua")

@@ -3,11 +3,7 @@
 #include <algorithm>
 
 hgeAnimation::hgeAnimation(HTEXTURE tex, int frames, float, float x, float y, float w, float h)
-    : hgeSprite(tex, x, y, w, h),
-      frames_(std::max(frames, 1)),
-      inverse_(UINT64_MAX / static_cast<uint64_t>(frames_) + 1),
-      base_x_(x),
-      base_y_(y) {
+    : hgeSprite(tex, x, y, w, h), frames_(std::max(frames, 1)), base_x_(x), base_y_(y) {
   LayOut();
 }
 

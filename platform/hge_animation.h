@@ -6,7 +6,6 @@
 // rectangle lays the strip out again and moves the current frame to its new cell.
 #pragma once
 
-#include <cstdint>
 #include <vector>
 
 #include "platform/hge_sprite.h"
@@ -30,17 +29,13 @@ class hgeAnimation : public hgeSprite {
 
   // Works out every frame's cell, which only the texture and the rectangle change.
   void LayOut();
-  // n wrapped into 0 to frames_ - 1. Callers pass counters that run past the frame count, so
-  // the remainder is taken with a multiplication by a precomputed inverse, not a division.
+  // n wrapped into 0 to frames_ - 1; callers pass counters that run past the frame count.
   int Wrap(int n) const {
-    if (static_cast<unsigned>(n) < static_cast<unsigned>(frames_)) return n;
-    const uint32_t a = n < 0 ? 0u - static_cast<uint32_t>(n) : static_cast<uint32_t>(n);
-    const auto r = static_cast<int>((static_cast<unsigned __int128>(inverse_ * a) * frames_) >> 64);
-    return n < 0 && r ? frames_ - r : r;
+    const int r = n % frames_;
+    return r < 0 ? r + frames_ : r;
   }
 
   int frames_;
-  uint64_t inverse_;  // 2^64 / frames_, rounded up
   float base_x_, base_y_;
   int frame_ = 0;
   std::vector<Cell> cells_;

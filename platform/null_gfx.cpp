@@ -5,6 +5,7 @@ namespace platform {
 namespace {
 
 NullGfxLog* g_log = nullptr;
+bool g_refuse_mode_switch = false;
 
 hgeVertex Place(const BatchVertex& bv, const Affine& m) {
   hgeVertex v{};
@@ -17,7 +18,10 @@ hgeVertex Place(const BatchVertex& bv, const Affine& m) {
 
 class NullBackend : public GfxBackend {
  public:
-  NullBackend(int width, int height) : width_(width), height_(height) { g_log = &log_; }
+  NullBackend(int width, int height) : width_(width), height_(height) {
+    g_log = &log_;
+    g_refuse_mode_switch = false;
+  }
   ~NullBackend() override {
     if (g_log == &log_) g_log = nullptr;
   }
@@ -67,7 +71,7 @@ class NullBackend : public GfxBackend {
     return true;
   }
 
-  bool SetWindowed(bool) override { return true; }
+  bool SetWindowed(bool) override { return !g_refuse_mode_switch; }
   void SetTitle(const char*) override {}
   void SetMouseHidden(bool) override {}
   void HandleEvent(const SDL_Event&) override {}
@@ -95,6 +99,8 @@ void NullGfxLog::Reset() {
 }
 
 NullGfxLog* NullGfx_Log() { return g_log; }
+
+void NullGfx_RefuseModeSwitch(bool refuse) { g_refuse_mode_switch = refuse; }
 
 std::unique_ptr<GfxBackend> CreateNullBackend(int width, int height) {
   return std::make_unique<NullBackend>(width, height);

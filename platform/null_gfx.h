@@ -40,6 +40,9 @@ struct NullGfxLog {
 
 // The log of the running null backend; nullptr when it is not the one open.
 NullGfxLog* NullGfx_Log();
+// The null backend refuses every switch between window and full screen while set, as a
+// display without the mode would; a new backend takes them again.
+void NullGfx_RefuseModeSwitch(bool refuse);
 
 std::unique_ptr<GfxBackend> CreateNullBackend(int width, int height);
 

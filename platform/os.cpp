@@ -45,9 +45,11 @@ bool HasData(const std::string& folder) {
   return PLAT_FileReadable(PLAT_JoinPath(folder, kDataMarker));
 }
 
-bool WriteAll(int fd, const char* data, size_t size) {
+}  // namespace
+
+bool PLAT_WriteAll(int fd, const char* data, size_t size) {
   while (size > 0) {
-    ssize_t n = write(fd, data, size);
+    const ssize_t n = write(fd, data, size);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) return false;
     data += n;
@@ -55,8 +57,6 @@ bool WriteAll(int fd, const char* data, size_t size) {
   }
   return true;
 }
-
-}  // namespace
 
 std::string PLAT_InstanceLockPath(const char* app_name) {
   std::string name = app_name && *app_name ? app_name : "app";
@@ -154,7 +154,7 @@ bool PLAT_CopyFile(const std::string& from, const std::string& to) {
     ssize_t n = read(in, buffer, sizeof buffer);
     if (n < 0 && errno == EINTR) continue;
     if (n == 0) break;
-    if (n < 0 || !WriteAll(out, buffer, static_cast<size_t>(n))) {
+    if (n < 0 || !PLAT_WriteAll(out, buffer, static_cast<size_t>(n))) {
       ok = false;
       break;
     }

@@ -46,6 +46,8 @@ bool PLAT_MakeDirs(const std::string& path, mode_t mode = 0700);
 bool PLAT_ProbeWritable(const std::string& folder);
 // Copies a file; false (and nothing written) when the target already exists.
 bool PLAT_CopyFile(const std::string& from, const std::string& to);
+// Writes all of the bytes, retrying short and interrupted writes; false on an error.
+bool PLAT_WriteAll(int fd, const char* data, size_t size);
 
 std::string PLAT_NormalizePath(const std::string& path);
 // "a" + "/" + "b" with exactly one separator between; b stays below a even when it starts

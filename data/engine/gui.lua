@@ -22,6 +22,29 @@ gui.BUTTONS.button_menu = {
   "", "", false, false, false, false,
 }
 
+-- The dialog button, 120 x 44, two of which stand side by side in the smallest dialogs:
+-- fields as for the menu button.
+gui.BUTTONS.button_dialog = {
+  60, 21,   60, 20,   60, 23,
+  40, 40, 40, 40,
+  4, 2,
+  5, 4, 110, 34,
+  "button_dialog_normal", "button_dialog_pressed",
+  "", "", false, false, false, false,
+}
+
+-- The game screen's menu button, 160 x 48, a wooden plank with the menu sign on its left:
+-- the caption is printed centred on the plank right of the sign. The game frees this look's
+-- graphics when it ends, so its sprites are its own.
+gui.BUTTONS.game_menu = {
+  96, 23,   96, 22,   96, 25,
+  40, 40, 40, 40,
+  4, 2,
+  5, 5, 150, 36,
+  "game_menu_normal", "game_menu_pressed",
+  "", "", false, false, false, false,
+}
+
 -- The check box, 32 x 32 with its text to the right (left-aligned): text offsets, ms,
 -- hover and press frames, hit rectangle, two states (unticked, ticked), each a normal and a
 -- pressed sprite.

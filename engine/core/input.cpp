@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "engine/core/hge_handle.h"
 #include "engine/core/settings.h"
 #include "platform/hge.h"
 
@@ -56,11 +57,6 @@ struct InputRec {
 
 InputRec g_inp;
 
-HGE* Hge() {
-  static HGE* hge = hgeCreate(HGE_VERSION);
-  return hge;
-}
-
 void ShowSystemCursor() { Hge()->System_SetState(HGE_HIDEMOUSE, !INP_IsSystemCursor()); }
 
 int ScreenW() { return Hge()->System_GetState(HGE_SCREENWIDTH); }
@@ -94,7 +90,10 @@ void TakeEvents() {
       case INPUT_KEYDOWN:
       case INPUT_KEYUP: {
         const int slot = INP_SlotOfKey(e.key);
-        if (slot >= 0) g_inp.held[INP_DEVICE_KEYBOARD][slot] = e.type == INPUT_KEYDOWN;
+        // Both Shifts, Ctrls, Enters, and Alt with AltGr share a code: the slot stays held
+        // while the platform still counts another key of that code down.
+        const bool down = e.type == INPUT_KEYDOWN || Hge()->Input_GetKeyState(e.key);
+        if (slot >= 0) g_inp.held[INP_DEVICE_KEYBOARD][slot] = down;
         break;
       }
       case INPUT_MBUTTONDOWN:

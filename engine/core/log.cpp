@@ -3,6 +3,7 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "engine/core/hge_handle.h"
 #include "engine/core/timing.h"
 #include "platform/hge.h"
 
@@ -13,12 +14,7 @@ constexpr int kTextMax = 256;  // 255 characters and the terminator
 int g_clock_ms = 0;
 char g_clock_text[32] = "";
 
-HGE* Sink() {
-  static HGE* hge = hgeCreate(HGE_VERSION);
-  return hge;
-}
-
-void Write(const char* line) { Sink()->System_Log(line); }
+void Write(const char* line) { Hge()->System_Log(line); }
 
 // The caller's text, cut at the line buffer (the finished line is cut the same way).
 struct Text {

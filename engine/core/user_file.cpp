@@ -3,9 +3,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdio>
 #include <vector>
+
+#include "platform/os.h"
 
 namespace {
 
@@ -14,17 +15,6 @@ std::string FolderOf(const std::string& path) {
   if (slash == std::string::npos) return ".";
   if (slash == 0) return "/";
   return path.substr(0, slash);
-}
-
-bool WriteAll(int fd, const char* data, size_t size) {
-  while (size > 0) {
-    const ssize_t n = write(fd, data, size);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    data += n;
-    size -= static_cast<size_t>(n);
-  }
-  return true;
 }
 
 // The rename itself reaches the disk only with the folder's own entry.
@@ -44,7 +34,7 @@ bool UFILE_Replace(const std::string& path, const char* data, size_t size) {
   const int fd = mkstemp(name.data());
   if (fd < 0) return false;
   temp = name.data();
-  bool ok = WriteAll(fd, data, size) && fsync(fd) == 0;
+  bool ok = PLAT_WriteAll(fd, data, size) && fsync(fd) == 0;
   ok = close(fd) == 0 && ok;
   ok = ok && rename(temp.c_str(), path.c_str()) == 0;
   if (!ok) {

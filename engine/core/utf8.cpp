@@ -40,6 +40,18 @@ char32_t UTF8_Next(const char*& p, const char* end) {
   return c;
 }
 
+size_t UTF8_WholePrefix(const char* text, size_t len, size_t limit) {
+  const char* p = text;
+  const char* end = text + len;
+  size_t whole = 0;
+  while (p < end) {
+    UTF8_Next(p, end);
+    if (static_cast<size_t>(p - text) > limit) break;
+    whole = static_cast<size_t>(p - text);
+  }
+  return whole;
+}
+
 int UTF8_ToUnits(char32_t c, char16_t out[2]) {
   if (c < 0x10000) {
     out[0] = static_cast<char16_t>(c);

@@ -17,6 +17,10 @@ char32_t UTF8_Next(const char*& p, const char* end);
 // UTF-16 units of one code point: 1 or 2 written to out[0..1].
 int UTF8_ToUnits(char32_t c, char16_t out[2]);
 
+// The length of the longest start of text[0..len) that holds at most limit bytes and ends
+// between two characters as UTF8_Next reads them, so it never cuts a character in half.
+size_t UTF8_WholePrefix(const char* text, size_t len, size_t limit);
+
 // Converts len bytes into out, which holds capacity units including the terminating zero.
 // Answers the number of units written before the zero, or -1 (out[0] = 0) when the text
 // does not fit.

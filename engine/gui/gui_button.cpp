@@ -57,10 +57,7 @@ int GUI_BUTTON_DeleteGraphics(const char* sdName) {
   GuiButtonSd* sd = g_module.Look(sdName);
   if (!sd) return 0;
   if (sd->loaded) {
-    for (int& id : sd->sprites) {
-      VID_DeleteSprite(id);
-      id = -1;
-    }
+    GUI_ReleaseSprites(sd->sprites, sd->spriteCount);
     sd->loaded = false;
   }
   return 1;
@@ -109,6 +106,15 @@ void GuiButtonRec::Setup(const char* ldName, int window, int startX, int startY)
     groups_[0].Stop(hoverSlot_, true);
   }
   std::snprintf(pressPs_, sizeof pressPs_, "%s", ld->ps[2]);
+}
+
+void GuiButtonRec::ResetState() {
+  GuiElementRec::ResetState();
+  hovered_ = pressedDown_ = downInside_ = false;
+  anim_ = GuiAnim();
+  if (hasHoverFx_) hoverFx_.Stop();
+  if (hasLeaveFx_) leaveFx_.Stop();
+  if (hoverSlot_ >= 0) groups_[0].Stop(hoverSlot_, true);
 }
 
 void GuiButtonRec::SetCaption(const char* text) {
@@ -191,14 +197,25 @@ bool GuiButtonRec::RefreshSprites() {
   return true;
 }
 
+// The look's colour times the element's own (SetColor, a fade), once; the colour stack's
+// tint multiplies the result at the draw, as for every other element.
+void GuiButtonRec::Tint(int& a, int& r, int& g, int& b) const {
+  a = a * colorA_ / 255;
+  r = r * colorR_ / 255;
+  g = g * colorG_ / 255;
+  b = b * colorB_ / 255;
+}
+
 void GuiButtonRec::DrawLook(int sprite, int frame, int x, int y, float hs, float vs, float angle,
                             int a, int r, int g, int b) const {
+  Tint(a, r, g, b);
   VID_DrawEx(sprite, static_cast<float>(x), static_cast<float>(y), frame, hs, vs, angle, a, r, g,
              b);
 }
 
 void GuiButtonRec::PrintCaption(int look, int a, int r, int g, int b) const {
   if (!caption_[0]) return;
+  Tint(a, r, g, b);
   const char* font = fonts_[look];
   const bool coloured = !(a == 255 && r == 255 && g == 255 && b == 255);
   if (coloured) FNT_SetColor(font, a, r, g, b);
@@ -208,11 +225,18 @@ void GuiButtonRec::PrintCaption(int look, int a, int r, int g, int b) const {
 }
 
 void GuiButtonRec::DrawFrameMode(int x, int y) {
-  const int a = colorA_, r = colorR_, g = colorG_, b = colorB_;
-  DrawLook(anim_.ShowsPressed() ? pressed_ : normal_, anim_.ShownFrame(), x, y, 1, 1, 0, a, r, g,
-           b);
-  groups_[0].Render();
-  PrintCaption(anim_.TextLook(), a, r, g, b);
+  DrawLook(anim_.ShowsPressed() ? pressed_ : normal_, anim_.ShownFrame(), x, y, 1, 1, 0, 255, 255,
+           255, 255);
+  RenderParticles(0);
+  PrintCaption(anim_.TextLook(), 255, 255, 255, 255);
+}
+
+// Particles have no colour of their own here: the element's colour is pushed, so the more
+// transparent of it and the enclosing fade wins.
+void GuiButtonRec::RenderParticles(int group) {
+  if (tinted_) PushColor(TRV_Color(colorA_, colorR_, colorG_, colorB_));
+  groups_[group].Render();
+  if (tinted_) PopColor();
 }
 
 void GuiButtonRec::DrawEffectMode(int x, int y) {
@@ -242,14 +266,20 @@ void GuiButtonRec::DrawEffectMode(int x, int y) {
   } else {
     DrawLook(normal_, 0, x, y, 1, 1, 0, 255, 255, 255, 255);
   }
-  groups_[0].Render();
+  RenderParticles(0);
 
   const int activeText = pressedLook ? kPress : kHover;
   if (options_[kFadeCaption] || options_[kFadeCaptionFx]) {
-    if (options_[kFadeCaptionFx]) FNT_SetFx(&fx);
-    if (!(hover && a == 255)) PrintCaption(kRest, 255 - a, r, g, b);
-    if (!(!hover && a == 0)) PrintCaption(activeText, a, r, g, b);
-    if (options_[kFadeCaptionFx]) FNT_SetFx(nullptr);
+    const auto printBoth = [&] {
+      if (!(hover && a == 255)) PrintCaption(kRest, 255 - a, r, g, b);
+      if (!(!hover && a == 0)) PrintCaption(activeText, a, r, g, b);
+    };
+    if (options_[kFadeCaptionFx]) {
+      const FntFxScope withFx(&fx);
+      printBoth();
+    } else {
+      printBoth();
+    }
   } else {
     PrintCaption(hover ? activeText : kRest, 255, 255, 255, 255);
   }
@@ -261,7 +291,6 @@ void GuiButtonRec::Draw() {
   groups_[0].Update();
   groups_[1].Update();
   if (!shown_) return;
-  if (tinted_) VID_SetGlobalColor(colorA_, colorR_, colorG_, colorB_);
   int x = drawX_, y = drawY_;
   if (centred_) {
     VID_CenterSpriteHotSpot(normal_);
@@ -279,9 +308,7 @@ void GuiButtonRec::Draw() {
     VID_SetSpriteHotSpot(normal_, 0, 0);
     VID_SetSpriteHotSpot(pressed_, 0, 0);
   }
-  groups_[1].Render();
-  // Back to the enclosing colour push (a fading dialog) rather than to no tint at all.
-  if (tinted_) ReapplyColor();
+  RenderParticles(1);
 }
 
 int GUI_BUTTON_Init() { return g_module.Init(); }

@@ -9,6 +9,9 @@
 // - Input waits while an animation frame steps.
 // - The caption is printed literally. A record whose look's graphics were deleted loads
 //   them again before it draws.
+// - The record's colour (SetColor, a widget's fade) multiplies the look's and the effect's
+//   colours once; the colour stack's tint (a fading dialog) applies on top, as for every
+//   other element.
 // Never throws; a name that is not found is logged once at set-up.
 #pragma once
 
@@ -25,7 +28,8 @@ int GUI_BUTTON_FindSd(const char* name);
 int GUI_BUTTON_FindLd(const char* name);
 // 1 when both sprites are loaded (also already); 0 for a missing look or a failed sprite.
 int GUI_BUTTON_LoadGraphics(const char* sdName);
-// Frees both sprites of a loaded look: 1, or 0 for a missing look.
+// Lets go of both sprites of a loaded look (a sprite another holder keeps stays): 1, or 0
+// for a missing look.
 int GUI_BUTTON_DeleteGraphics(const char* sdName);
 
 class GuiButtonRec : public GuiElementRec {
@@ -38,6 +42,10 @@ class GuiButtonRec : public GuiElementRec {
   void InputStep() override;
   void UpdatePosition() override;
   void Draw() override;
+  // Back to rest: no events, not hovered or pressed, the animation and effects at rest and
+  // the hover particles stopped, so a reopened dialog raises "entered" again. A press held
+  // from before counts only after its release.
+  void ResetState() override;
   void SetCaption(const char* text);
   const char* GetCaption() const { return caption_; }
   int GetAnimState() const { return anim_.state; }
@@ -48,8 +56,10 @@ class GuiButtonRec : public GuiElementRec {
  private:
   void Setup(const char* ldName, int window, int startX, int startY) override;
   bool RefreshSprites();
+  void Tint(int& a, int& r, int& g, int& b) const;
   void DrawLook(int sprite, int frame, int x, int y, float hs, float vs, float angle, int a, int r,
                 int g, int b) const;
+  void RenderParticles(int group);
   void DrawFrameMode(int x, int y);
   void DrawEffectMode(int x, int y);
   void PrintCaption(int look, int a, int r, int g, int b) const;

@@ -2,6 +2,7 @@
 
 #include "engine/core/input.h"
 #include "engine/core/timing.h"
+#include "engine/core/utf8.h"
 #include "engine/media/font.h"
 #include "engine/media/video.h"
 
@@ -113,12 +114,12 @@ struct GuiEditLd : GuiPlacedEntry {
 
 GuiModule<GuiEditSd, GUI_EDIT_MAX_SD, GuiEditLd, GUI_EDIT_MAX_LD> g_module(kKind);
 
-// Backspace: one character, or back to and including the previous "$" when the text ends
-// with one (all of it without an earlier "$").
+// Backspace: one character (all of its UTF-8 bytes), or back to and including the previous
+// "$" when the text ends with one (all of it without an earlier "$").
 void Backspace(std::string& text) {
   if (text.empty()) return;
   if (text.back() != '$') {
-    text.pop_back();
+    text.resize(UTF8_WholePrefix(text.data(), text.size(), text.size() - 1));
     return;
   }
   const size_t open = text.size() >= 2 ? text.rfind('$', text.size() - 2) : std::string::npos;
@@ -161,10 +162,8 @@ void GuiEditRec::Setup(const char* ldName, int window, int startX, int startY) {
 
 void GuiEditRec::SetText(const char* text) {
   text_ = text ? text : "";
-  if (text_.size() <= GUI_EDIT_MAX_TEXT) return;
-  size_t cut = GUI_EDIT_MAX_TEXT;
-  while (cut > 0 && (static_cast<unsigned char>(text_[cut]) & 0xC0) == 0x80) --cut;
-  text_.resize(cut);  // never half a character
+  // Never half a character.
+  text_.resize(UTF8_WholePrefix(text_.data(), text_.size(), GUI_EDIT_MAX_TEXT));
 }
 
 void GuiEditRec::SetEditing(bool editing) {

@@ -134,12 +134,21 @@ void GuiListReader::Field(char* out, size_t capacity, const char* key) {
 }
 
 bool GUI_LoadSprites(const char (*names)[GUI_NAME_SIZE], int* ids, int count) {
-  bool all = true;
   for (int i = 0; i < count; ++i) {
-    ids[i] = VID_LoadSprite(names[i]);
-    all = all && ids[i] >= 0;
+    ids[i] = VID_HoldSprite(VID_LoadSprite(names[i]));
+    if (ids[i] >= 0) continue;
+    // Not loaded: the look holds nothing, so the next try counts each sprite once.
+    GUI_ReleaseSprites(ids, i);
+    return false;
   }
-  return all;
+  return true;
+}
+
+void GUI_ReleaseSprites(int* ids, int count) {
+  for (int i = 0; i < count; ++i) {
+    VID_ReleaseSprite(ids[i]);
+    ids[i] = -1;
+  }
 }
 
 bool GUI_ReadTable(const GuiKind& kind, bool placed, int capacity,

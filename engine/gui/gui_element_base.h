@@ -116,8 +116,10 @@ struct GuiLookEntry : GuiEntry {
   int sprites[K] = {};
 };
 
-// Loads count sprites by name: true when all loaded.
+// Loads and holds count sprites by name: true when all loaded, else none is held.
 bool GUI_LoadSprites(const char (*names)[GUI_NAME_SIZE], int* ids, int count);
+// Lets go of them; the last holder of a sprite frees it.
+void GUI_ReleaseSprites(int* ids, int count);
 
 // Loads the look's sprites unless loaded: 1 when all are, 0 for a missing look or a sprite
 // that failed (the look stays not loaded).
@@ -287,8 +289,8 @@ struct GuiPointerState {
 GuiPointer GUI_PointerStep(bool inside, bool held, bool keepOutside, GuiPointerState& s,
                            GuiEvents& ev);
 
-// Where a window's elements start; the window module registers it. Without it, the start
-// given at set-up is used.
+// Where a window's elements start; WIN_Init registers the window module's. Without it, or
+// for a window not in use, the start given at set-up is kept.
 using GuiWindowStart = void (*)(int window, int* x, int* y);
 void GUI_SetWindowStartSource(GuiWindowStart source);
 

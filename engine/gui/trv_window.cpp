@@ -1,7 +1,5 @@
 #include "engine/gui/trv_window.h"
 
-#include <cassert>
-
 #include "engine/core/input.h"
 #include "engine/media/render_stack.h"
 
@@ -43,11 +41,11 @@ void TRV_Window::Process() {
     child->Process();
     if (child->IsFinished()) {
       TRV_Window* const finishedChild = child;
-      if (resultHandler) resultHandler->OnResult(this, child);
-      assert(child == finishedChild && "a result handler opened a new child");
-      (void)finishedChild;
+      TWinResultHandler* const handler = resultHandler;
       resultHandler = nullptr;
       child = nullptr;
+      // A handler may open the next child (a confirmation after a choice); it stays open.
+      if (handler) handler->OnResult(this, finishedChild);
     }
     return;
   }

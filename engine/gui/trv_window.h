@@ -22,8 +22,8 @@
 
 class TRV_Window;
 
-// Reads a finished child's result and acts on its owner. It must not open a new child on
-// the owner: the owner drops its child link after OnResult returns.
+// Reads a finished child's result and acts on its owner. The owner has let go of the
+// finished child before OnResult, so the handler may open the next child on it.
 class TWinResultHandler {
  public:
   virtual void OnResult(TRV_Window* owner, TRV_Window* child) = 0;

@@ -11,6 +11,7 @@
 #include "engine/core/input.h"
 #include "engine/core/log.h"
 #include "engine/core/settings.h"
+#include "engine/gui/gui_element_base.h"
 #include "engine/media/cursor.h"
 #include "engine/media/fx.h"
 #include "engine/media/render_stack.h"
@@ -107,6 +108,14 @@ const WinSdDesc* SdOf(const WinInstance& w, const char* func) {
   const WinSdDesc* sd = Sd(w.sdName);
   if (!sd) LOG_Module(LOG_ERROR, kTag, func, "sd window \"%s\" has not been found", w.sdName);
   return sd;
+}
+
+// The start of a live window for the GUI records placed in it; a free window leaves the
+// start the record has.
+void RecordWindowStart(int num, int* x, int* y) {
+  if (num < 0 || num >= WIN_MAX_INSTANCES || !Tables().instances[num].used) return;
+  *x = Tables().instances[num].startX;
+  *y = Tables().instances[num].startY;
 }
 
 // A flag that must be written: false when the value is neither a boolean nor a number.
@@ -327,6 +336,7 @@ void WIN_Init() {
   for (WinSdDesc& s : t.sd) s.Reset();
   LoadTable(kResTable, "res", t.res, ReadRes);
   LoadTable(kSdTable, "sd", t.sd, WIN_ReadSd);
+  GUI_SetWindowStartSource(RecordWindowStart);
 }
 
 int WIN_FindSd(const char* name) {
@@ -374,12 +384,12 @@ int WIN_LoadGraphics(const char* resName) {
       // The parts loaded so far are let go again, so a retry counts them once.
       for (int k = 0; k < i; ++k) {
         WinResPart& loaded = res->parts[k];
-        if (--SpriteRefCounts[loaded.id] == 0) VID_DeleteSprite(loaded.id);
+        VID_ReleaseSprite(loaded.id);
         loaded.id = -1;
       }
       return 0;
     }
-    ++SpriteRefCounts[part.id];
+    VID_HoldSprite(part.id);
   }
   res->loaded = true;
   return 1;
@@ -393,9 +403,7 @@ int WIN_DeleteGraphics(const char* resName) {
     WinResPart& part = res->parts[i];
     // Another look, a widget or a sprite object may hold the same sprite: the last holder
     // frees it.
-    if (part.id >= 0 && SpriteRefCounts[part.id] > 0 && --SpriteRefCounts[part.id] == 0) {
-      VID_DeleteSprite(part.id);
-    }
+    VID_ReleaseSprite(part.id);
     part.id = -1;
   }
   res->loaded = false;

@@ -6,11 +6,10 @@
 //   computed at loading.
 // - Instances (20, the index is the window number): a start, one effect per element, a
 //   left-button action, the mouse cover and the drag by the frame.
-// Part sprites are loaded by the first window that needs them and counted in
-// SpriteRefCounts like every other holder, so freeing a look never frees a sprite still held
-// elsewhere. Never throws: a bad number or a missing name is logged and the call answers 0,
-// -1 or nothing. Descriptions that do not fit the tables are logged and left out.
-// Single thread.
+// Part sprites are loaded by the first window that needs them and held in the video module
+// like every other holder's, so freeing a look never frees a sprite still held elsewhere. Never
+// throws: a bad number or a missing name is logged and the call answers 0, -1 or nothing.
+// Descriptions that do not fit the tables are logged and left out. Single thread.
 #pragma once
 
 #include "engine/media/q_error.h"
@@ -56,7 +55,8 @@ struct WinSdDesc {
   void Reset() { *this = WinSdDesc(); }
 };
 
-// Clears every table, then loads windows_res and windows_sd.
+// Clears every table, then loads windows_res and windows_sd; from then on GUI records set up
+// with a window number follow that window's start.
 void WIN_Init();
 // A new window from the named template: its number, or -1 (logged). x and y both -1000 keep
 // the template's start; with centre set the start becomes the layout rectangle's centre.

@@ -58,6 +58,7 @@ bool LoadEntry(CurCursorRec& c, const char* name) {
     c.sprite = -1;
     return false;
   }
+  VID_HoldSprite(c.sprite);  // for the whole run, so no other holder frees it
   c.fx.StartFromSprite(c.sprite, -1000);
   TXT_Copy(c.name, name);
   return true;

@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 
+#include "engine/core/calc.h"
 #include "engine/core/ini.h"
 #include "engine/core/log.h"
 #include "engine/core/utf8.h"
@@ -21,15 +22,16 @@ namespace {
 
 constexpr const char* kTag = "Q_FNT";
 constexpr const char* kFonts = "FONTS";
-constexpr int kNotGiven = -1000;
 constexpr char16_t kNoCode = 0xFFFF;
 
 struct FontState {
   std::map<std::string, std::unique_ptr<FntFontRec>, std::less<>> fonts;
-  // Names whose description failed: the data does not change while the program runs, so
-  // they are not read (and logged) again on every frame.
+  // Names whose description is missing or malformed: the data does not change while the
+  // program runs, so they are not read again on every frame. A sheet that failed to load
+  // (a full sprite or texture table) is tried again at the next use.
   std::set<std::string, std::less<>> failed;
-  std::set<std::string, std::less<>> reported;  // failed names already logged as not found
+  std::set<std::string, std::less<>> notLoaded;  // failed names already logged as not loaded
+  std::set<std::string, std::less<>> reported;   // failed names already logged as not found
   const CFX* fx = nullptr;
   char16_t text[FNT_TEXT_SIZE];
   std::unique_ptr<hgeSprite> backdrop;  // one untextured quad, made on first use
@@ -81,25 +83,30 @@ bool ReadCharMap(const char* name, FntFontRec& f) {
   return true;
 }
 
-bool ReadFont(const char* name, FntFontRec& f) {
+enum class FontRead { kRead, kBroken, kSheetNotLoaded };
+
+FontRead ReadFont(const char* name, FntFontRec& f) {
   f.numSymbols = INI_GetInt(kFonts, name, "num_symbols");
-  if (INI_Failed()) return false;
+  if (INI_Failed()) return FontRead::kBroken;
   f.fh = INI_GetInt(kFonts, name, "fh");
-  if (INI_Failed()) return false;
+  if (INI_Failed()) return FontRead::kBroken;
   f.dh = INI_GetInt(kFonts, name, "dh");
-  if (INI_Failed()) return false;
+  if (INI_Failed()) return FontRead::kBroken;
   char sheet[VID_NAME_SIZE];
   INI_GetStr(sheet, kFonts, name, "filename");
-  if (INI_Failed()) return false;
+  if (INI_Failed() || !VID_IsSpriteDescribed(sheet)) return FontRead::kBroken;
   if (f.numSymbols < 0 || f.numSymbols > FNT_MAX_GLYPHS) {
     LOG_Module(LOG_WARNING, kTag, "FNT_Load", "font \"%s\": %i glyphs, 0 to %i are read", name,
                f.numSymbols, FNT_MAX_GLYPHS);
     f.numSymbols = std::clamp(f.numSymbols, 0, FNT_MAX_GLYPHS);
   }
-  f.sprite = VID_LoadSprite(sheet);
-  if (f.sprite < 0) return false;
-  return ReadMetrics(name, "w", f.advance, f.numSymbols) &&
-         ReadMetrics(name, "k", f.offset, f.numSymbols) && ReadCharMap(name, f);
+  if (!ReadMetrics(name, "w", f.advance, f.numSymbols) ||
+      !ReadMetrics(name, "k", f.offset, f.numSymbols) || !ReadCharMap(name, f)) {
+    return FontRead::kBroken;
+  }
+  // Fonts stay loaded for the whole run and hold their sheet so no other holder frees it.
+  f.sprite = VID_HoldSprite(VID_LoadSprite(sheet));
+  return f.sprite < 0 ? FontRead::kSheetNotLoaded : FontRead::kRead;
 }
 
 // The font, loading it on first use. A font that cannot be had is reported under the first
@@ -205,11 +212,13 @@ int FNT_Load(const char* name) {
   lua_State* L = INI_GetState();
   const int top = L ? lua_gettop(L) : 0;
   auto f = std::make_unique<FntFontRec>();
-  const bool ok = L && ReadFont(name, *f);
+  const FontRead read = L ? ReadFont(name, *f) : FontRead::kBroken;
   if (L) lua_settop(L, top);
-  if (!ok) {
-    LOG_Module(LOG_ERROR, kTag, "FNT_Load", "font \"%s\" was not loaded", name);
-    g_fnt.failed.insert(name);
+  if (read != FontRead::kRead) {
+    if (g_fnt.notLoaded.insert(name).second) {
+      LOG_Module(LOG_ERROR, kTag, "FNT_Load", "font \"%s\" was not loaded", name);
+    }
+    if (read == FontRead::kBroken) g_fnt.failed.insert(name);
     return 0;
   }
   g_fnt.fonts.emplace(name, std::move(f));
@@ -318,8 +327,9 @@ int FNT_PrintText(float x, float y, const char* font, int align, const char* tex
     run += f->advance[g];
   }
   if (fx) {
-    if (!f->colorSet) SetSheetColor(f->sprite, kNotGiven, kNotGiven, kNotGiven, kNotGiven);
-    VID_SetTransform(kNotGiven, kNotGiven, kNotGiven, kNotGiven, kNotGiven, kNotGiven, kNotGiven);
+    if (!f->colorSet) SetSheetColor(f->sprite, Q_NOT_GIVEN, Q_NOT_GIVEN, Q_NOT_GIVEN, Q_NOT_GIVEN);
+    VID_SetTransform(Q_NOT_GIVEN, Q_NOT_GIVEN, Q_NOT_GIVEN, Q_NOT_GIVEN, Q_NOT_GIVEN, Q_NOT_GIVEN,
+                     Q_NOT_GIVEN);
   }
   return 1;
 }
@@ -357,8 +367,8 @@ int FNT_GetWidth(const char* font, const char* text) {
 void FNT_SetColor(const char* font, int a, int r, int g, int b) {
   FntFontRec* f = Find(font, "FNT_SetColor");
   if (!f) return;
-  const bool reset = a == kNotGiven && r == kNotGiven && g == kNotGiven && b == kNotGiven;
-  auto component = [reset](int v) { return reset || v == kNotGiven ? 255 : v; };
+  const bool reset = a == Q_NOT_GIVEN && r == Q_NOT_GIVEN && g == Q_NOT_GIVEN && b == Q_NOT_GIVEN;
+  auto component = [reset](int v) { return reset || v == Q_NOT_GIVEN ? 255 : v; };
   for (int c = 0; c < 4; ++c) {
     f->colorA[c] = component(a);
     f->colorR[c] = component(r);
@@ -366,15 +376,19 @@ void FNT_SetColor(const char* font, int a, int r, int g, int b) {
     f->colorB[c] = component(b);
   }
   f->colorSet = !reset;
-  if (reset) SetSheetColor(f->sprite, kNotGiven, kNotGiven, kNotGiven, kNotGiven);
+  if (reset) SetSheetColor(f->sprite, Q_NOT_GIVEN, Q_NOT_GIVEN, Q_NOT_GIVEN, Q_NOT_GIVEN);
 }
 
 void FNT_SetFx(const CFX* fx) { g_fnt.fx = fx; }
+
+FntFxScope::FntFxScope(const CFX* fx) : previous_(g_fnt.fx) { g_fnt.fx = fx; }
+FntFxScope::~FntFxScope() { g_fnt.fx = previous_; }
 
 void FNT_Reset() {
   g_fnt.fx = nullptr;
   g_fnt.fonts.clear();
   g_fnt.failed.clear();
+  g_fnt.notLoaded.clear();
   g_fnt.reported.clear();
   g_fnt.backdrop.reset();
 }

@@ -10,7 +10,8 @@
 //   arguments takes its text literally ("%%" becomes "%", nothing else is read), so texts
 //   from data and user files never reach the C formatter.
 // - The pending effect (not owned) colours, turns (degrees) and scales every following
-//   print about the text's centre until it is changed.
+//   print about the text's centre until it is changed. FntFxScope sets it for one scope
+//   only, so the effect cannot die while it is pending.
 // - Never throws; an unknown font is logged and the call answers 0.
 // Single-threaded.
 #pragma once
@@ -119,6 +120,19 @@ int FNT_GetWidth(const char* font, const char* format, A... args) {
 // component (-1000 = 255) colours every later print of the font.
 void FNT_SetColor(const char* font, int a, int r, int g, int b);
 void FNT_SetFx(const CFX* fx);  // nullptr: none
+
+// The pending effect for the guard's lifetime; the one pending before comes back after.
+class FntFxScope {
+ public:
+  explicit FntFxScope(const CFX* fx);
+  ~FntFxScope();
+  FntFxScope(const FntFxScope&) = delete;
+  FntFxScope& operator=(const FntFxScope&) = delete;
+
+ private:
+  const CFX* previous_;
+};
+
 // Start-up: no pending effect, no font loaded yet (the sprites of a previous run are gone).
 void FNT_Reset();
 // Shutdown: no pending effect; the backdrop's drawing object is freed.

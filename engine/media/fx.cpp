@@ -5,6 +5,7 @@
 #include <cstring>
 #include <lua.hpp>
 
+#include "engine/core/hge_handle.h"
 #include "engine/core/ini.h"
 #include "engine/core/log.h"
 #include "engine/core/lua_util.h"
@@ -17,11 +18,6 @@ namespace {
 constexpr char kPlainCounterPrefix[] = "___SCNT_";
 constexpr size_t kNumberMax = 199;  // characters of one number in a plain-counter name
 constexpr float kMsToSeconds = 0.001f;
-
-HGE* Hge() {
-  static HGE* hge = hgeCreate(HGE_VERSION);
-  return hge;
-}
 
 // Pushes FX[name] and answers true when it is a table; otherwise leaves the stack as it was.
 bool PushDescription(lua_State* L, const std::string& name) {

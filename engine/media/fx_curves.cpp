@@ -5,6 +5,7 @@
 #include <lua.hpp>
 #include <utility>
 
+#include "engine/core/hge_handle.h"
 #include "engine/core/ini.h"
 #include "engine/media/fx_lua.h"
 #include "platform/hge.h"
@@ -16,11 +17,6 @@ constexpr int kTypeIntegral = 2;
 constexpr float kUnitTime = 0.001f;     // milliseconds to seconds
 constexpr float kUnitProgress = 0.01f;  // percent to a fraction of the path
 constexpr double kSameAsPrevious = -10000.0;
-
-HGE* Hge() {
-  static HGE* hge = hgeCreate(HGE_VERSION);
-  return hge;
-}
 
 void SortPoints(std::vector<FxPoint>& points) {
   std::stable_sort(points.begin(), points.end(),

@@ -4,6 +4,7 @@
 #include <lua.hpp>
 #include <utility>
 
+#include "engine/core/hge_handle.h"
 #include "engine/core/ini.h"
 #include "engine/media/fx_lua.h"
 #include "platform/hge.h"
@@ -16,11 +17,6 @@ constexpr float kRadToDeg = 57.29578f;
 constexpr float kStepsPerChord = 10.0f;
 // A walk that has not covered its step after this many tries waits for the next frame.
 constexpr int kMaxWalk = 10000;
-
-HGE* Hge() {
-  static HGE* hge = hgeCreate(HGE_VERSION);
-  return hge;
-}
 
 float CatmullRom(float p0, float p1, float p2, float p3, float t) {
   return 0.5f * (2 * p1 + (p2 - p0) * t + (2 * p0 - 5 * p1 + 4 * p2 - p3) * t * t +

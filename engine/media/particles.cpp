@@ -24,7 +24,6 @@ constexpr const char* kTable = "ps";
 constexpr const char* kSources = "SOURCE_PS";
 constexpr const char* kOriginals = "ORIGINAL_PS";
 constexpr const char* kSpriteFormat = "particle_%i";
-constexpr int kNotGiven = -1000;
 constexpr int kGlowBlendChoice = 1;  // the data's blend value for colour multiply, alpha add
 constexpr int kGlowBlend = BLEND_COLORMUL | BLEND_ALPHAADD;
 constexpr int kFirstTriple = 10;  // Lua position 11, given from 0
@@ -165,6 +164,7 @@ SpritesLoad LoadSprites() {
       Q_QuitFlag = true;
       return SpritesLoad::kFailed;
     }
+    VID_HoldSprite(id);  // for the whole run, so no other holder frees it
     VID_CenterSpriteHotSpot(id);
     st.sprites.push_back(id);
   }
@@ -265,7 +265,7 @@ void Replace(const PsInstanceRec& r, PsEmitter& e) {
   e.ps->MoveTo(x, y, false);
 }
 
-bool NotGiven(float v) { return CAL_IsEqual(v, static_cast<float>(kNotGiven)); }
+bool NotGiven(float v) { return CAL_IsEqual(v, static_cast<float>(Q_NOT_GIVEN)); }
 
 // The group's own deletes: silent for an instance that is already gone (a group that
 // outlives the video module's shutdown).
@@ -401,7 +401,7 @@ int VID_CreatePS(const char* name, int x, int y) {
   }
   const PsOriginalRec& o = st.originals[original];
   PsInstanceRec& r = st.instances[slot];
-  const bool byDefault = x == kNotGiven && y == kNotGiven;
+  const bool byDefault = x == Q_NOT_GIVEN && y == Q_NOT_GIVEN;
   r.x = static_cast<float>(byDefault ? o.x : x);
   r.y = static_cast<float>(byDefault ? o.y : y);
   for (int k = 0; k < o.count; ++k) {
@@ -447,7 +447,7 @@ int VID_CreatePS(const char* name, int x, int y) {
 void VID_StartPS(int ps, int x, int y) {
   PsInstanceRec* r = Instance(ps, "VID_StartPS");
   if (!r) return;
-  if (x != kNotGiven && y != kNotGiven) {
+  if (x != Q_NOT_GIVEN && y != Q_NOT_GIVEN) {
     VID_MovePS(ps, static_cast<float>(x), static_cast<float>(y), false);
   }
   for (int k = 0; k < r->count; ++k) {
@@ -465,7 +465,7 @@ void VID_StartPS(int ps, int x, int y) {
 
 int VID_LaunchPS(const char* name, int x, int y) {
   const int ps = VID_CreatePS(name, x, y);
-  if (ps >= 0) VID_StartPS(ps, kNotGiven, kNotGiven);
+  if (ps >= 0) VID_StartPS(ps, Q_NOT_GIVEN, Q_NOT_GIVEN);
   return ps;
 }
 
@@ -669,7 +669,7 @@ void PSGroup::Update() {
 void PSGroup::Render() {
   for (const Slot& s : slots_) {
     if (s.used && !s.delayed) {
-      VID_RenderPS(s.ps, static_cast<float>(kNotGiven), static_cast<float>(kNotGiven));
+      VID_RenderPS(s.ps, static_cast<float>(Q_NOT_GIVEN), static_cast<float>(Q_NOT_GIVEN));
     }
   }
 }

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/core/calc.h"
 #include "engine/core/data_names.h"
 #include "engine/core/engine.h"
+#include "engine/core/hge_handle.h"
 #include "engine/core/ini.h"
 #include "engine/core/log.h"
 #include "engine/media/render_stack.h"
@@ -14,7 +16,6 @@
 namespace {
 
 constexpr const char* kTag = "Q_SCRCONV";
-constexpr int kNotGiven = -1000;
 constexpr float kOwnPosition = -10000.0f;
 constexpr int kToDark = 0;
 constexpr int kToLight = 1;
@@ -49,8 +50,9 @@ ScrconvState g_scr;
 
 void MakeTile(int i, int a, int r, int g, int b) {
   Tile& t = g_scr.tiles[i];
-  t.sprite = VID_CreateSprite(GetBaseScreenW(), GetBaseScreenH(), a, r, g, b, a, r, g, b, a, r, g,
-                              b, a, r, g, b);
+  // Held for the whole run, so no one else's delete can free it.
+  t.sprite = VID_HoldSprite(VID_CreateSprite(GetBaseScreenW(), GetBaseScreenH(), a, r, g, b, a, r,
+                                             g, b, a, r, g, b, a, r, g, b));
   t.loaded = t.sprite >= 0;
   t.alpha = a;
   t.red = r;
@@ -102,7 +104,7 @@ void Start(int tile, int guid, int direction, const char* fxName, const char* fu
 int HaloSprite::Load(const char* spriteName) {
   const int id = VID_LoadSprite(spriteName);
   if (VID_Failed() || id < 0) return 0;
-  sprite_ = id;
+  sprite_ = VID_HoldSprite(id);  // for the whole run, so no other holder frees it
   lineFx_.StartFromSprite(id, 0);
   cntFx_.StartFromSprite(id, 1);
   hasCnt_ = VID_IsCnt(id);
@@ -127,7 +129,7 @@ void HaloSprite::SetFx(const char* fxName, bool counter, int x1, int y1, int x2,
   } else {
     lineFx_.Load(fxName, FX_NOT_GIVEN, FX_NOT_GIVEN, FX_NOT_GIVEN, FX_NOT_GIVEN);
     hasLine_ = true;
-    if (x1 != kNotGiven || y1 != kNotGiven || x2 != kNotGiven || y2 != kNotGiven) {
+    if (x1 != Q_NOT_GIVEN || y1 != Q_NOT_GIVEN || x2 != Q_NOT_GIVEN || y2 != Q_NOT_GIVEN) {
       lineFx_.SetParams(static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2),
                         static_cast<float>(y2), 1);
     }
@@ -203,8 +205,7 @@ void SCRCONV_Draw() {
   }
   quad.tex = 0;
   quad.blend = BLEND_DEFAULT;
-  static HGE* hge = hgeCreate(HGE_VERSION);
-  hge->Gfx_RenderQuad(&quad);
+  Hge()->Gfx_RenderQuad(&quad);
   if (g_scr.halo >= 0) {
     Halo& halo = g_scr.halos[g_scr.halo];
     (g_scr.direction == kToDark ? halo.dark : halo.light).Draw();

@@ -1,20 +1,16 @@
 #include "engine/media/trv_sprite.h"
 
+#include "engine/core/calc.h"
 #include "engine/core/data_names.h"
 
 namespace {
 
-constexpr int kNotGiven = -1000;
 constexpr float kOwnPosition = -10000.0f;
 constexpr size_t kErrorTextMax = 254;
 constexpr int kPlaceholderSize = 25;
 constexpr TRV_Color kPlaceholderRed(255, 255, 0, 0);
 
-bool Counted(int id) { return id >= 0 && id < VID_MAX_SPRITES; }
-
 }  // namespace
-
-int SpriteRefCounts[VID_MAX_SPRITES] = {};
 
 TRV_Sprite::TRV_Sprite(const std::string& name) : id(VID_LoadSprite(name.c_str())) {
   if (id < 0) throw TRV_SpriteCreationError(name.substr(0, kErrorTextMax));
@@ -39,17 +35,15 @@ TRV_Sprite& TRV_Sprite::operator=(const TRV_Sprite& other) {
 
 TRV_Sprite::~TRV_Sprite() { Release(); }
 
-void TRV_Sprite::Hold() {
-  if (Counted(id)) ++SpriteRefCounts[id];
-}
+void TRV_Sprite::Hold() { VID_HoldSprite(id); }
 
 void TRV_Sprite::Release() {
-  if (Counted(id) && SpriteRefCounts[id] > 0 && --SpriteRefCounts[id] == 0) VID_DeleteSprite(id);
+  VID_ReleaseSprite(id);
   id = -1;
 }
 
 void TRV_Sprite::Draw(float x, float y, float rot, float hscale, float vscale) {
-  VID_DrawEx(id, x, y, 0, hscale, vscale, rot, kNotGiven, kNotGiven, kNotGiven, kNotGiven);
+  VID_DrawEx(id, x, y, 0, hscale, vscale, rot, Q_NOT_GIVEN, Q_NOT_GIVEN, Q_NOT_GIVEN, Q_NOT_GIVEN);
 }
 
 std::unique_ptr<TRV_Sprite> TRV_Sprite::Clone() const {
@@ -57,8 +51,9 @@ std::unique_ptr<TRV_Sprite> TRV_Sprite::Clone() const {
 }
 
 void TRV_Sprite::SetColor(const TRV_Color& c) {
-  VID_SetSpriteColor(id, c.a, c.r, c.g, c.b, kNotGiven, kNotGiven, kNotGiven, kNotGiven, kNotGiven,
-                     kNotGiven, kNotGiven, kNotGiven, kNotGiven, kNotGiven, kNotGiven, kNotGiven);
+  VID_SetSpriteColor(id, c.a, c.r, c.g, c.b, Q_NOT_GIVEN, Q_NOT_GIVEN, Q_NOT_GIVEN, Q_NOT_GIVEN,
+                     Q_NOT_GIVEN, Q_NOT_GIVEN, Q_NOT_GIVEN, Q_NOT_GIVEN, Q_NOT_GIVEN, Q_NOT_GIVEN,
+                     Q_NOT_GIVEN, Q_NOT_GIVEN);
 }
 
 void TRV_Sprite::SetFlip(bool h, bool v) { VID_SetSpriteFlip(id, h, v); }
@@ -96,7 +91,8 @@ void TRV_Anim::Draw(float x, float y, float rot, float hscale, float vscale) {
     Update(-1);
     frame = GetValue();
   }
-  VID_DrawEx(id, x, y, frame, hscale, vscale, rot, kNotGiven, kNotGiven, kNotGiven, kNotGiven);
+  VID_DrawEx(id, x, y, frame, hscale, vscale, rot, Q_NOT_GIVEN, Q_NOT_GIVEN, Q_NOT_GIVEN,
+             Q_NOT_GIVEN);
 }
 
 std::unique_ptr<TRV_Sprite> TRV_Anim::Clone() const { return std::make_unique<TRV_Anim>(*this); }

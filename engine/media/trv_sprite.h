@@ -1,7 +1,9 @@
 // The class library's drawables over the video module's sprites. Every object derived from
-// TRV_Sprite holds one engine sprite id and counts itself in SpriteRefCounts; the holder that
-// brings a count to 0 deletes the engine sprite. The video module shares sprites by name, so
-// a colour, rectangle or hot-spot change through one holder shows in every holder.
+// TRV_Sprite holds one engine sprite id and counts itself among the sprite's holders in the
+// video module (with the GUI looks, window parts, cursors, fonts and particles that share
+// it); the last holder's release deletes the engine sprite. The video module shares sprites
+// by name, so a colour, rectangle or hot-spot change through one holder shows in every
+// holder.
 // - TRV_Anim draws the frame of its counter (advanced at each draw) or a fixed frame.
 // - TRV_LineAnim is moved, turned, scaled and tinted by its line effect (advanced at each
 //   draw unless paused); drawing it twice in a frame runs it twice as fast.
@@ -28,9 +30,6 @@ class TRV_SpriteCreationError : public TRV_SpriteError {
  public:
   using TRV_SpriteError::TRV_SpriteError;
 };
-
-// Holders per engine sprite id; the game's open hook zeroes it before any sprite is made.
-extern int SpriteRefCounts[VID_MAX_SPRITES];
 
 class TRV_Sprite : public TRV_I_Drawable {
  public:

@@ -8,6 +8,7 @@
 
 #include "engine/core/calc.h"
 #include "engine/core/engine.h"
+#include "engine/core/hge_handle.h"
 #include "engine/core/ini.h"
 #include "engine/core/log.h"
 #include "engine/core/settings.h"
@@ -15,6 +16,7 @@
 #include "engine/core/timing.h"
 #include "engine/media/fx.h"
 #include "engine/media/fx_lua.h"
+#include "engine/media/particles.h"
 #include "platform/hge.h"
 #include "platform/hge_animation.h"
 #include "platform/hge_sprite.h"
@@ -24,7 +26,6 @@ namespace {
 constexpr const char* kTag = "Q_VID";
 constexpr const char* kNoFx = "no_fx";
 constexpr const char* kCounterPrefix = "___SCNT_";
-constexpr int kNotGiven = -1000;
 constexpr float kOwnPosition = -10000.0f;
 constexpr float kDegToRad = 0.017453292f;
 constexpr int kClassCount = 5;  // texture size classes 64, 128, 256, 512, 1024
@@ -49,6 +50,7 @@ struct VidSpriteRec {
   char lineName[VID_FX_NAME_SIZE] = "";
   bool drawable = false;
   int texture = -1;  // index of the loaded texture it draws from, -1 while none
+  int holders = 0;   // modules and objects that keep the id (VID_HoldSprite)
 };
 
 // The texture memory of one moment: the estimate, its textures per size class and names.
@@ -73,15 +75,8 @@ struct VideoState {
 };
 
 VideoState g_vid;
-VidParticleHooks g_particles = {[] { return 1; }, [] {}, [] {}};
 
-HGE* Hge() {
-  static HGE* hge = hgeCreate(HGE_VERSION);
-  return hge;
-}
-
-
-int Channel(int c) { return c == kNotGiven ? 255 : c; }
+int Channel(int c) { return c == Q_NOT_GIVEN ? 255 : c; }
 
 DWORD PackColor(int a, int r, int g, int b) {
   return ARGB(Channel(a) & 0xFF, Channel(r) & 0xFF, Channel(g) & 0xFF, Channel(b) & 0xFF);
@@ -159,9 +154,9 @@ void WritePeak(const char* what, const MemoryPeak& peak) {
 void ApplyColor(hgeSprite* obj, int a0, int r0, int g0, int b0, int a1, int r1, int g1, int b1,
                 int a2, int r2, int g2, int b2, int a3, int r3, int g3, int b3) {
   const bool othersGiven =
-      !(a1 == kNotGiven && r1 == kNotGiven && g1 == kNotGiven && b1 == kNotGiven &&
-        a2 == kNotGiven && r2 == kNotGiven && g2 == kNotGiven && b2 == kNotGiven &&
-        a3 == kNotGiven && r3 == kNotGiven && g3 == kNotGiven && b3 == kNotGiven);
+      !(a1 == Q_NOT_GIVEN && r1 == Q_NOT_GIVEN && g1 == Q_NOT_GIVEN && b1 == Q_NOT_GIVEN &&
+        a2 == Q_NOT_GIVEN && r2 == Q_NOT_GIVEN && g2 == Q_NOT_GIVEN && b2 == Q_NOT_GIVEN &&
+        a3 == Q_NOT_GIVEN && r3 == Q_NOT_GIVEN && g3 == Q_NOT_GIVEN && b3 == Q_NOT_GIVEN);
   if (!othersGiven) {
     obj->SetColor(PackColor(a0, r0, g0, b0));
     return;
@@ -195,15 +190,13 @@ void Recolour(hgeSprite* obj, bool overrideOn, DWORD overrideColor, DWORD saved[
 
 // Draws one sprite the way every draw call does: at its frame, at its own stored position
 // when asked, recoloured with every corner put back afterwards, and turned and scaled only
-// when the draw asks for it (the plain render spares the sine and cosine). One copy for each
-// kind of draw call, so that each builds it in: this runs for every sprite drawn.
-template <bool kTurned>
+// when the draw asks for it (the plain render spares the sine and cosine).
 void Render(VidSpriteRec& s, float x, float y, int frame, bool overrideOn, DWORD overrideColor,
             const Turn& turn) {
   hgeSprite* obj = s.obj.get();
   if (s.animated) static_cast<hgeAnimation*>(obj)->SetFrame(frame);
   // The cheap bound first.
-  if (x < -999.0f && ((CAL_IsEqual(x, kNotGiven) && CAL_IsEqual(y, kNotGiven)) ||
+  if (x < -999.0f && ((CAL_IsEqual(x, Q_NOT_GIVEN) && CAL_IsEqual(y, Q_NOT_GIVEN)) ||
                       (x == kOwnPosition && y == kOwnPosition))) {
     x = s.drawX;
     y = s.drawY;
@@ -211,7 +204,7 @@ void Render(VidSpriteRec& s, float x, float y, int frame, bool overrideOn, DWORD
   const bool recolour = overrideOn || g_vid.tintOn;
   DWORD saved[4];
   if (recolour) Recolour(obj, overrideOn, overrideColor, saved);
-  if (kTurned && (turn.angle != 0 || turn.hscale != 1 || (turn.vscale != 0 && turn.vscale != 1))) {
+  if (turn.angle != 0 || turn.hscale != 1 || (turn.vscale != 0 && turn.vscale != 1)) {
     obj->RenderEx(x, y, turn.angle * kDegToRad, turn.hscale, turn.vscale);
   } else {
     obj->Render(x, y);
@@ -348,16 +341,29 @@ void ResetState() {
   g_vid.drawnPeak = MemoryPeak();
 }
 
-}  // namespace
+void FreeSprite(int id) {
+  VidSpriteRec* s = &g_vid.sprites[id];
+  const int t = s->texture;
+  const bool release = s->drawable && t >= 0;
+  char textureName[VID_NAME_SIZE];
+  TXT_Copy(textureName, sizeof textureName, s->textureName);
+  if (textureName[0]) {
+    LOG_Module(LOG_INFO, kTag, "VID_DeleteSprite",
+               "sprite \"%s\"[%i] has been deleted using texture \"%s\"[%i], used videomem = %i",
+               s->name, id, textureName, t, g_vid.memoryUsed);
+  }
+  *s = VidSpriteRec();
+  if (release && --g_vid.textures[t].users <= 0) VID_DeleteTexture(textureName);
+}
 
-void VID_SetParticleHooks(const VidParticleHooks& hooks) { g_particles = hooks; }
+}  // namespace
 
 int VID_Init() {
   ResetState();
-  return g_particles.initPS() == 1 ? 1 : 0;
+  return VID_InitPS() == 1 ? 1 : 0;
 }
 
-void VID_Update() { g_particles.updateAutoPS(); }
+void VID_Update() { VID_UpdateAutoPS(); }
 
 void VID_UpdateStats() {
   g_vid.runMs += TIME_GetDelta();
@@ -368,9 +374,9 @@ void VID_UpdateStats() {
 }
 
 void VID_Destroy() {
-  g_particles.deleteAllPS();
+  VID_DeleteAllPS();
   for (int i = 0; i < VID_MAX_SPRITES; ++i) {
-    if (g_vid.sprites[i].used) VID_DeleteSprite(i);
+    if (g_vid.sprites[i].used) FreeSprite(i);  // whoever still holds it
   }
   for (int i = 0; i < VID_MAX_TEXTURES; ++i) {
     if (g_vid.textures[i].used) VID_DeleteTexture(g_vid.textures[i].name);
@@ -396,6 +402,13 @@ bool VID_GetTextureFile(const char* name, char* dest, size_t size) {
   lua_State* L = PushDescription("TEXTURES", name);
   const bool described = L && lua_type(L, -1) == LUA_TSTRING;
   if (described) INI_StackStr(dest, size, L, -1);
+  if (L) lua_pop(L, 1);
+  return described;
+}
+
+bool VID_IsSpriteDescribed(const char* name) {
+  lua_State* L = PushDescription("SPRITES", name ? name : "");
+  const bool described = L && lua_istable(L, -1);
   if (L) lua_pop(L, 1);
   return described;
 }
@@ -522,18 +535,38 @@ int VID_CreateSprite(int w, int h, int a0, int r0, int g0, int b0, int a1, int r
 int VID_DeleteSprite(int id) {
   VidSpriteRec* s = Sprite(id, "VID_DeleteSprite");
   if (!s) return 0;
-  const int t = s->texture;
-  const bool release = s->drawable && t >= 0;
-  char textureName[VID_NAME_SIZE];
-  TXT_Copy(textureName, sizeof textureName, s->textureName);
-  if (textureName[0]) {
-    LOG_Module(LOG_INFO, kTag, "VID_DeleteSprite",
-               "sprite \"%s\"[%i] has been deleted using texture \"%s\"[%i], used videomem = %i",
-               s->name, id, textureName, t, g_vid.memoryUsed);
+  if (s->holders > 0) {
+    // Freeing it would blank every holder, and the next sprite made would take its slot.
+    LOG_Module(LOG_ERROR, kTag, "VID_DeleteSprite", "sprite \"%s\"[%i] is held by %i, not deleted",
+               s->name, id, s->holders);
+    return 0;
   }
-  *s = VidSpriteRec();
-  if (release && --g_vid.textures[t].users <= 0) VID_DeleteTexture(textureName);
+  FreeSprite(id);
   return 1;
+}
+
+int VID_HoldSprite(int id) {
+  if (id == -1) return -1;
+  VidSpriteRec* s = Sprite(id, "VID_HoldSprite");
+  if (!s) return -1;
+  ++s->holders;
+  return id;
+}
+
+int VID_ReleaseSprite(int id) {
+  // Holders that outlive the video module (shutdown freed every sprite) let go silently.
+  if (!InRange(id) || !g_vid.sprites[id].used) return 0;
+  VidSpriteRec& s = g_vid.sprites[id];
+  if (s.holders <= 0) {
+    LOG_Module(LOG_ERROR, kTag, "VID_ReleaseSprite", "sprite \"%s\"[%i] is not held", s.name, id);
+    return 0;
+  }
+  if (--s.holders == 0) FreeSprite(id);
+  return 1;
+}
+
+int VID_GetSpriteHolders(int id) {
+  return InRange(id) && g_vid.sprites[id].used ? g_vid.sprites[id].holders : 0;
 }
 
 int VID_GetW(int id) {
@@ -602,7 +635,7 @@ void VID_GetFxName(char* out, int id, int which) {
   const VidSpriteRec* s = Sprite(id, "VID_GetCntName");
   const char* name = "";
   if (s) {
-    const bool counter = which == 1 || (which == kNotGiven && !IsNoFx(s->cntName));
+    const bool counter = which == 1 || (which == Q_NOT_GIVEN && !IsNoFx(s->cntName));
     name = counter ? s->cntName : s->lineName;
   }
   TXT_Copy(out, VID_FX_NAME_SIZE, name);
@@ -622,8 +655,8 @@ void VID_SetSpriteColor(int id, int a0, int r0, int g0, int b0, int a1, int r1, 
 void VID_SetSpriteRectF(int id, float x, float y, float w, float h) {
   VidSpriteRec* s = Sprite(id, "VID_SetSpriteRect");
   if (!s) return;
-  if (CAL_IsEqual(x, kNotGiven) && CAL_IsEqual(y, kNotGiven) && CAL_IsEqual(w, kNotGiven) &&
-      CAL_IsEqual(h, kNotGiven)) {
+  if (CAL_IsEqual(x, Q_NOT_GIVEN) && CAL_IsEqual(y, Q_NOT_GIVEN) && CAL_IsEqual(w, Q_NOT_GIVEN) &&
+      CAL_IsEqual(h, Q_NOT_GIVEN)) {
     s->obj->SetTextureRect(s->rectX, s->rectY, s->rectW, s->rectH);
   } else {
     s->obj->SetTextureRect(s->rectX + x, s->rectY + y, w, h);
@@ -637,7 +670,7 @@ void VID_SetSpriteRect(int id, int x, int y, int w, int h) {
 
 void VID_SetSpriteBlendingMode(int id, int mode) {
   VidSpriteRec* s = Sprite(id, "VID_SetSpriteBlendingMode");
-  if (s) s->obj->SetBlendMode(mode == -1 || mode == kNotGiven ? BLEND_DEFAULT : mode);
+  if (s) s->obj->SetBlendMode(mode == -1 || mode == Q_NOT_GIVEN ? BLEND_DEFAULT : mode);
 }
 
 void VID_SetSpriteHotSpot(int id, float x, float y) {
@@ -659,7 +692,7 @@ void VID_SetSpriteFlip(int id, bool h, bool v) {
 
 void VID_Draw(int id, float x, float y, int frame) {
   VidSpriteRec* s = Sprite(id, "VID_Draw");
-  if (s && s->drawable) Render<false>(*s, x, y, frame, false, 0, Turn{});
+  if (s && s->drawable) Render(*s, x, y, frame, false, 0, Turn{0, 1, 1});
 }
 
 void VID_DrawInt(int id, int x, int y, int frame) {
@@ -670,7 +703,7 @@ void VID_DrawEx(int id, float x, float y, int frame, float hscale, float vscale,
                 int r, int g, int b) {
   VidSpriteRec* s = Sprite(id, "VID_Draw");
   if (!s || !s->drawable) return;
-  if (angle < -999.0f && CAL_IsEqual(angle, kNotGiven)) {
+  if (angle < -999.0f && CAL_IsEqual(angle, Q_NOT_GIVEN)) {
     angle = 0;
   } else {
     if (angle < 0) angle += 360;
@@ -682,7 +715,7 @@ void VID_DrawEx(int id, float x, float y, int frame, float hscale, float vscale,
     return static_cast<unsigned>(v) > 255 ? 255u : static_cast<unsigned>(v);
   };
   const DWORD color = ARGB(byte(a), byte(r), byte(g), byte(b));
-  Render<true>(*s, x, y, frame, color != 0xFFFFFFFF, color, turn);
+  Render(*s, x, y, frame, color != 0xFFFFFFFF, color, turn);
 }
 
 void VID_DrawFx(int id, float x, float y, const CFX& fx) {
@@ -709,12 +742,12 @@ void VID_DrawLine(float x1, float y1, float x2, float y2, int a, int r, int g, i
 }
 
 void VID_SetClipping(int x, int y, int w, int h) {
-  auto given = [](int v) { return v == kNotGiven ? 0 : v; };
+  auto given = [](int v) { return v == Q_NOT_GIVEN ? 0 : v; };
   Hge()->Gfx_SetClipping(given(x), given(y), given(w), given(h));
 }
 
 void VID_SetTransform(float x, float y, float dx, float dy, float rot, float hscale, float vscale) {
-  auto given = [](float v) { return CAL_IsEqual(v, kNotGiven) ? 0.0f : v; };
+  auto given = [](float v) { return CAL_IsEqual(v, Q_NOT_GIVEN) ? 0.0f : v; };
   Hge()->Gfx_SetTransform(given(x), given(y), given(dx), given(dy), given(rot) * kDegToRad,
                           given(hscale), given(vscale));
 }
@@ -732,7 +765,13 @@ bool VID_Snapshot(const char* fileName) {
 void VID_SetWindowed(bool windowed) {
   // No scene break: the platform switches the mode between two batches of the same frame,
   // so no half-drawn frame is ever shown.
-  Q_SetWindowed(windowed);
+  // The platform keeps the old mode when the switch fails; the engine records the mode in
+  // use, which is what screen.lua and the options must show.
   Hge()->System_SetState(HGE_WINDOWED, windowed);
+  const bool now = Hge()->System_GetState(HGE_WINDOWED);
+  if (now != windowed) {
+    LOG_Module(LOG_ERROR, kTag, "VID_SetWindowed", "%s", Hge()->System_GetErrorMessage());
+  }
+  Q_SetWindowed(now);
   TIME_Reset();
 }

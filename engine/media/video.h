@@ -4,7 +4,11 @@
 //
 // - Handles: sprite ids 0 to 2999, texture indexes 0 to 99. Textures are loaded and freed by
 //   name and shared by the sprites drawn from them (a user count per texture); sprites are
-//   shared by name, so a change made through one holder shows in every holder.
+//   shared by name, so a change made through one holder shows in every holder. Every module
+//   and object that keeps a sprite id counts itself a holder (VID_HoldSprite); the last
+//   holder's release deletes the sprite, and VID_DeleteSprite refuses a sprite still held,
+//   so no holder is left drawing a freed slot that the next sprite made takes over. The
+//   counts start at 0 with the table; shutdown frees every sprite whoever holds it.
 // - Not given: -1000 keeps the default or current value, but reads as 255 in a colour
 //   component; (-1000, -1000) and (-10000, -10000) as a drawing position mean the sprite's
 //   own stored position; a vscale of 0 means equal to hscale. Angles are degrees.
@@ -24,15 +28,7 @@ constexpr int VID_MAX_SPRITES = 3000;
 constexpr int VID_NAME_SIZE = 64;      // sprite and texture names: 63 characters
 constexpr int VID_FX_NAME_SIZE = 200;  // counter and line effect names: 199 characters
 
-// The particle module's part of start-up, the frame and shutdown. It registers itself here;
-// until it does, start-up succeeds and the other two do nothing.
-struct VidParticleHooks {
-  int (*initPS)();  // VID_InitPS: 1 = started
-  void (*updateAutoPS)();
-  void (*deleteAllPS)();
-};
-void VID_SetParticleHooks(const VidParticleHooks& hooks);
-
+// Start-up, the frame and shutdown also start, update and free the particle systems.
 int VID_Init();  // 1 = started
 void VID_Update();
 void VID_UpdateStats();
@@ -50,10 +46,20 @@ bool VID_GetTextureFile(const char* name, char* dest, size_t size);
 
 // Sprites. Load and Create answer the id or -1; Delete 1 or 0.
 int VID_LoadSprite(const char* name);
+// SPRITES[name] is a description, so a load can fail only for a passing reason (a full
+// table) or its texture.
+bool VID_IsSpriteDescribed(const char* name);
 // Colour components in the order alpha, red, green, blue of corners 0 (top-left), 1, 2, 3.
 int VID_CreateSprite(int w, int h, int a0, int r0, int g0, int b0, int a1, int r1, int g1, int b1,
                      int a2, int r2, int g2, int b2, int a3, int r3, int g3, int b3);
-int VID_DeleteSprite(int id);
+int VID_DeleteSprite(int id);  // 0 also for a sprite still held (logged)
+// One more holder: answers the id, or -1 for a bad id (-1 itself passes silently, so
+// VID_HoldSprite(VID_LoadSprite(name)) loads and holds).
+int VID_HoldSprite(int id);
+// One holder fewer; the last one's release deletes the sprite. 1, or 0 when the id is not
+// a held sprite (a sprite already freed by shutdown is let go silently).
+int VID_ReleaseSprite(int id);
+int VID_GetSpriteHolders(int id);  // 0 for an id that is not a sprite
 
 int VID_GetW(int id);       // 10 for a bad id
 int VID_GetH(int id);       // 10 for a bad id
@@ -103,5 +109,6 @@ void VID_SetClipping(int x, int y, int w, int h);
 void VID_SetTransform(float x, float y, float dx, float dy, float rot, float hscale, float vscale);
 // nullptr: a free name; in user-folder mode always "<user data>\<application name>.bmp".
 bool VID_Snapshot(const char* fileName);
-// Switches between a window and full screen and records the flag for screen.lua.
+// Switches between a window and full screen; the engine's windowed flag (screen.lua) then
+// shows the mode in use, the old one when the switch failed (logged).
 void VID_SetWindowed(bool windowed);

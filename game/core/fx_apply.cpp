@@ -1,5 +1,6 @@
 #include "game/core/fx_apply.h"
 
+#include "engine/gui/trv_gui_element.h"
 #include "engine/media/fx.h"
 #include "engine/media/interfaces.h"
 #include "engine/media/trv_sprite.h"
@@ -17,3 +18,8 @@ void drawWithFx(TRV_I_Drawable& drawable, const CFX& fx) {
 }
 
 void applyFxColorToSprite(TRV_Sprite& sprite, const CFX& fx) { sprite.SetColor(FxColor(fx)); }
+
+void applyFxColorToGui(TRV_GUIelement& widget, const CFX& fx) {
+  const TRV_Color c = FxColor(fx);
+  widget.SetColor(c.a, c.r, c.g, c.b);
+}

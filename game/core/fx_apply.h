@@ -3,6 +3,7 @@
 #pragma once
 
 class CFX;
+class TRV_GUIelement;
 class TRV_I_Drawable;
 class TRV_Sprite;
 
@@ -10,3 +11,5 @@ class TRV_Sprite;
 void drawWithFx(TRV_I_Drawable& drawable, const CFX& fx);
 // The effect's alpha, red, green and blue on all four corners of the sprite.
 void applyFxColorToSprite(TRV_Sprite& sprite, const CFX& fx);
+// The effect's alpha, red, green and blue as the widget's colour.
+void applyFxColorToGui(TRV_GUIelement& widget, const CFX& fx);

@@ -85,6 +85,37 @@ TEST_F(Input, KeysLandInTheFirstSlotHoldingTheirCode) {
   }
 }
 
+TEST_F(Input, KeysSharingACodeHoldTheSlotUntilTheLastIsReleased) {
+  struct Case {
+    const char* what;
+    SDL_Scancode first, second;
+    SDL_Keycode firstSymbol, secondSymbol;
+    int slot;
+  } cases[] = {
+      {"Shifts", SDL_SCANCODE_LSHIFT, SDL_SCANCODE_RSHIFT, SDLK_LSHIFT, SDLK_RSHIFT, 41},
+      {"Ctrls", SDL_SCANCODE_LCTRL, SDL_SCANCODE_RCTRL, SDLK_LCTRL, SDLK_RCTRL, 28},
+      {"Enters", SDL_SCANCODE_RETURN, SDL_SCANCODE_KP_ENTER, SDLK_RETURN, SDLK_KP_ENTER, 27},
+      {"Alt and AltGr", SDL_SCANCODE_LALT, SDL_SCANCODE_RALT, SDLK_LALT, SDLK_RALT, 55},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Key(true, c.first, c.firstSymbol);
+    Frame();
+    Key(true, c.second, c.secondSymbol);
+    Key(false, c.second, c.secondSymbol);
+    Frame();
+    EXPECT_EQ(HeldSlots(), std::vector<int>{c.slot}) << "the first key is still down";
+    Key(true, c.second, c.secondSymbol);
+    Frame();
+    Key(false, c.first, c.firstSymbol);
+    Frame();
+    EXPECT_EQ(HeldSlots(), std::vector<int>{c.slot}) << "the second key is still down";
+    Key(false, c.second, c.secondSymbol);
+    Frame();
+    EXPECT_TRUE(HeldSlots().empty());
+  }
+}
+
 TEST_F(Input, LockWindowsAndUnmappedKeysNeverReadAsHeld) {
   Key(true, SDL_SCANCODE_CAPSLOCK, SDLK_CAPSLOCK);
   Key(true, SDL_SCANCODE_NUMLOCKCLEAR, SDLK_NUMLOCKCLEAR);

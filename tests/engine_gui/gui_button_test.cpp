@@ -176,8 +176,35 @@ TEST_F(ButtonTest, TintedDrawLeavesTheEnclosingColourInForce) {
   std::vector<platform::RecordedQuad> quads = SpriteQuads();
   PopColor();
   ASSERT_EQ(quads.size(), 2u);
-  EXPECT_EQ(quads[0].v[0].col >> 24, 200u * 200u / 255u);  // tint and sprite colour
+  EXPECT_EQ(quads[0].v[0].col >> 24, 200u * 100u / 255u);  // its colour under the enclosing
   EXPECT_EQ(quads[1].v[0].col >> 24, 100u);
+}
+
+TEST_F(ButtonTest, ColourIsTakenOnceUnderTheColourStack) {
+  const struct {
+    const char* what;
+    int colour;  // the button's alpha
+    int stack;   // the enclosing push's alpha, -1 for none
+    unsigned drawn;
+  } cases[] = {
+      {"tinted alone", 128, -1, 128},
+      {"tinted in a fading window", 128, 100, 128 * 100 / 255},
+      {"fading in, inside a window still at 0", 182, 0, 0},
+      {"untinted in a window at 0", 255, 0, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    GuiButtonRec b;
+    b.SetupFromLd("b_top");
+    b.SetColor(c.colour, 255, 255, 255);
+    if (c.stack >= 0) PushColor(TRV_Color(c.stack, 255, 255, 255));
+    Drawn();
+    b.Draw();
+    const std::vector<platform::RecordedQuad> quads = Drawn();
+    if (c.stack >= 0) PopColor();
+    ASSERT_EQ(quads.size(), 3u);  // the look and the two glyphs of "Go"
+    for (const platform::RecordedQuad& q : quads) EXPECT_EQ(q.v[0].col >> 24, c.drawn);
+  }
 }
 
 TEST_F(ButtonTest, DeletedGraphicsAreLoadedAgainBeforeDrawing) {
@@ -288,6 +315,7 @@ struct EffectCase {
   // Per sprite quad drawn: texel column (look and frame), alpha, green, width.
   std::vector<std::array<int, 4>> quads;
   int glyphs;
+  int alpha = 255;  // the button's own colour
 };
 
 TEST_F(ButtonEffects, LooksCrossFadeByTheRunningEffect) {
@@ -302,11 +330,14 @@ TEST_F(ButtonEffects, LooksCrossFadeByTheRunningEffect) {
       {"b_colour", false, {{0, 255, 64, 40}, {80, 128, 64, 40}}, 4},
       // Scale fade: both looks with the effect's scales.
       {"b_scale", true, {{0, 255, 255, 80}, {80, 128, 255, 80}}, 2},
+      // The button's own colour (alpha 128) multiplies the effect's, once.
+      {"b_colour", true, {{0, 128, 255, 40}, {80, 64, 64, 40}}, 4, 128},
   };
   for (const EffectCase& c : cases) {
     SCOPED_TRACE(std::string(c.ld) + (c.covered ? " hovered" : " left"));
     GuiButtonRec b;
     b.SetupFromLd(c.ld);
+    b.SetColor(c.alpha, 255, 255, 255);
     Frame(110, 110, false);
     b.Update();
     if (!c.covered) {

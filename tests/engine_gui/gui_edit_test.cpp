@@ -95,7 +95,18 @@ TEST_F(EditTest, HeldKeyRepeatsAfterThreeHundredThenEveryThirtyMs) {
 
 TEST_F(EditTest, BackspaceTakesACharacterOrADollarGroup) {
   const std::pair<const char*, const char*> cases[] = {
-      {"ab$x$", "ab"}, {"ab$$", "ab"}, {"abc$", ""}, {"abc", "ab"}, {"", ""}, {"$", ""},
+      {"ab$x$", "ab"},
+      {"ab$$", "ab"},
+      {"abc$", ""},
+      {"abc", "ab"},
+      {"", ""},
+      {"$", ""},
+      // A profile name given through SetText: the whole last character goes, never a byte.
+      {"Zo\xC3\xAB", "Zo"},                          // two bytes
+      {"\xE6\x97\xA5\xE6\x9C\xAC", "\xE6\x97\xA5"},  // three
+      {"a\xF0\x9F\x98\x80", "a"},                    // four
+      {"\xC3\xA9$x$", "\xC3\xA9"},                   // a "$" group before a character
+      {"ab\xE2\x82", "ab"},                          // a character cut short is one character
   };
   for (const auto& [before, after] : cases) {
     GuiEditRec e;
@@ -105,6 +116,15 @@ TEST_F(EditTest, BackspaceTakesACharacterOrADollarGroup) {
     Type(e, {{SDLK_BACKSPACE}});
     EXPECT_EQ(e.GetText(), after) << before;
   }
+  // Two more presses take the rest of a multi-byte name one character at a time.
+  GuiEditRec e;
+  e.SetupFromLd("e_wide");
+  e.SetText("\xC3\xA9t\xC3\xA9");
+  Edit(e);
+  Type(e, {{SDLK_BACKSPACE}});
+  EXPECT_EQ(e.GetText(), "\xC3\xA9t");
+  Type(e, {{SDLK_BACKSPACE}, {SDLK_BACKSPACE}});
+  EXPECT_EQ(e.GetText(), "");
 }
 
 TEST_F(EditTest, EditingStartsOnAReleaseAndEndsOnEscapeOrEnter) {

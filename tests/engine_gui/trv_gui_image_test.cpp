@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "engine/gui/trv_gui_button.h"
 #include "tests/engine_gui/widget_fixture.h"
 
 namespace {
@@ -22,6 +25,43 @@ class Image : public WidgetFixture {
     return image.IsCovered();
   }
 };
+
+// A sprite shared by name with a look or a font outlives an image or sprite object on it:
+// the holder still draws its own picture, and a sprite made afterwards takes another slot.
+TEST_F(Image, SpriteSharedWithALookOrAFontOutlivesAnObjectOnIt) {
+  TRV_GUIButton button("button");  // its look draws "box" (20 x 10) at (10, 20)
+  const struct {
+    const char* what;
+    std::function<void()> draw, makeAndDrop;
+    float width;
+  } cases[] = {
+      {"button look", [&] { button.Draw(TRV_OWN_POS, TRV_OWN_POS, 0, 1, 0); },
+       [] { TRV_GUIImage image("plain"); }, 20},
+      {"font sheet", [] { FNT_Print(0, 0, "tiny", 1, "A"); }, [] { TRV_Sprite sheet("glyphs"); },
+       8},
+  };
+  const int n = -1000;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.draw();
+    Drawn();
+    c.makeAndDrop();
+    EXPECT_GE(VID_CreateSprite(7, 7, n, n, n, n, n, n, n, n, n, n, n, n, n, n, n, n), 0);
+    c.draw();
+    const std::vector<platform::RecordedQuad> quads = Drawn();
+    ASSERT_EQ(quads.size(), 1u);
+    EXPECT_NE(quads[0].tex, 0u);
+    EXPECT_FLOAT_EQ(quads[0].v[1].x - quads[0].v[0].x, c.width);
+  }
+  // Deleting the look's graphics leaves a sprite object on the same sprite drawn.
+  TRV_Sprite box("box");
+  ASSERT_EQ(GUI_BUTTON_DeleteGraphics("look"), 1);
+  EXPECT_EQ(VID_GetSpriteHolders(box.GetId()), 1);
+  box.Draw(0, 0, 0, 1, 0);
+  const std::vector<platform::RecordedQuad> quads = Drawn();
+  ASSERT_EQ(quads.size(), 1u);
+  EXPECT_NE(quads[0].tex, 0u);
+}
 
 TEST_F(Image, HoverRectangleIsHalfOpen) {
   TRV_GUIImage plain("plain");  // 20 x 10 at (100, 50)

@@ -115,13 +115,29 @@ TEST_F(Widgets, DisabledButtonReportsNothingAndPlaysNothing) {
   EXPECT_EQ(DrawnAlphas(), std::vector<int>{255}) << "no disabled look";
 }
 
-TEST_F(Widgets, ButtonResetStateForgetsTheFramesEvents) {
+TEST_F(Widgets, ButtonResetStateReturnsTheButtonToRest) {
+  // Clicked and still hovered, as when the click closed its dialog.
   TRV_GUIButton button("button");
   Step(button, 15, 25, false);
   ASSERT_TRUE(button.WasEntered());
+  Step(button, 15, 25, true);
+  Step(button, 15, 25, false);
+  ASSERT_NE(button.Record().GetAnimState(), GUI_REST);
   button.ResetState();
   EXPECT_FALSE(button.WasEntered());
   EXPECT_FALSE(button.IsCovered());
+  EXPECT_EQ(button.Record().GetAnimState(), GUI_REST);
+  EXPECT_EQ(button.Record().GetFrame(), 0);
+
+  // Reopened under the cursor: entered again, with its sound.
+  Step(button, 15, 25, false);
+  EXPECT_TRUE(button.WasEntered());
+  EXPECT_EQ(Count("sound [snd_cover]"), 2u);
+
+  // Reopened with the cursor elsewhere: no false "left".
+  button.ResetState();
+  Step(button, 100, 100, false);
+  EXPECT_FALSE(button.WasLeft());
 }
 
 TEST_F(Widgets, CheckBoxAnswersEveryQueryAndStillStepsWhileDisabled) {

@@ -189,6 +189,33 @@ TEST_F(Dialog, ModalChildRunsAloneAndItsResultReachesTheHandler) {
   EXPECT_EQ(owner.GetResult(nullptr), TRV_WIN_RESULT_FIRST);
 }
 
+TEST_F(Dialog, ResultHandlerMayOpenTheNextChild) {
+  TestDialog owner, first, second;
+  PassResult pass;
+  struct OpenSecond : TWinResultHandler {
+    void OnResult(TRV_Window* owner, TRV_Window* child) override {
+      seen = child;
+      owner->OpenChild(next, pass);
+    }
+    TRV_Window* next;
+    TWinResultHandler* pass;
+    TRV_Window* seen = nullptr;
+  } openSecond;
+  openSecond.next = &second;
+  openSecond.pass = &pass;
+  owner.Open();
+  owner.OpenChild(&first, &openSecond);
+  Escape(owner);
+  EXPECT_EQ(openSecond.seen, &first);
+  EXPECT_FALSE(owner.IsFinished());
+  const int ownerSteps = owner.onProcessCalls;
+  Click(owner, kOkX, kOkY);
+  EXPECT_EQ(owner.onProcessCalls, ownerSteps) << "the second child ran alone";
+  ASSERT_EQ(pass.calls.size(), 1u);
+  EXPECT_EQ(pass.calls[0].second, &second);
+  EXPECT_EQ(owner.GetResult(nullptr), TRV_WIN_RESULT_FIRST);
+}
+
 TEST_F(Dialog, ChildWithoutHandlerIsDroppedAndTheOwnerResumes) {
   TestDialog owner, child;
   owner.Open();

@@ -7,9 +7,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdlib>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -119,7 +117,6 @@ class WidgetFixture : public VideoFixture {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     VideoFixture::SetUp();
     if (HasFatalFailure()) return;
-    std::fill(std::begin(SpriteRefCounts), std::end(SpriteRefCounts), 0);
     platform::Input_Reset();
     ASSERT_EQ(INP_Init(), 1);
     ACT_Init();

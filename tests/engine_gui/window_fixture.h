@@ -3,8 +3,6 @@
 // sheet, loaded by WIN_Init.
 #pragma once
 
-#include <algorithm>
-#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -79,7 +77,6 @@ class WindowFixture : public gui_fixture::GuiFixture {
 
   void SetUp() override {
     // As the game's open hook does: no holder is left from an earlier run.
-    std::fill(std::begin(SpriteRefCounts), std::end(SpriteRefCounts), 0);
     GuiFixture::SetUp();
     WIN_Init();
   }

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
+#include "engine/gui/gui_button.h"
 #include "engine/media/trv_sprite.h"
 #include "engine/media/video.h"
 #include "tests/engine_gui/window_fixture.h"
@@ -83,7 +85,7 @@ TEST_F(WindowModule, FailedAddsLeaveNoWindowAndNoGraphics) {
   EXPECT_TRUE(Logged("Q_WINDOW.WIN_LoadGraphics: sprite \"no_such_sprite\" has not been loaded"));
   // The failed add let its look's sprites go again.
   const int fill = VID_LoadSprite("wp_fill");
-  EXPECT_EQ(SpriteRefCounts[fill], 0);
+  EXPECT_EQ(VID_GetSpriteHolders(fill), 0);
   // The instance stayed free: the first window made now is number 0.
   EXPECT_EQ(WIN_Add("W_RECT", 0, 0, false), 0);
 }
@@ -151,6 +153,26 @@ TEST_F(WindowModule, DragArmsOverAnyHitShapeAndMovesFromTheNextFrame) {
   EXPECT_FALSE(WIN_IsMovableWork(num));
   EXPECT_EQ(WIN_GetStartX(num), 0);
   EXPECT_EQ(WIN_GetStartY(num), 544);
+}
+
+TEST_F(WindowModule, RecordsPlacedInAWindowFollowItsDrag) {
+  const int num = WIN_Add("W_RECT", 100, 100, false);
+  GuiButtonRec ok;
+  ok.SetupFromLd("dlg_ok", num);
+  const auto drawnAt = [&] {
+    ok.Draw();
+    return std::pair{ok.GetDrawX(), ok.GetDrawY()};
+  };
+  EXPECT_EQ(drawnAt(), (std::pair{104, 124}));
+  for (auto [x, y, left] : {std::tuple{10, 10, false}, {105, 105, true}, {125, 115, true}}) {
+    Frame(x, y, left);
+    WIN_Update(num);
+  }
+  ASSERT_TRUE(WIN_IsMovableWork(num));
+  EXPECT_EQ(drawnAt(), (std::pair{124, 134}));
+  // A freed window keeps its records where they were last.
+  WIN_Delete(num, false);
+  EXPECT_EQ(drawnAt(), (std::pair{124, 134}));
 }
 
 TEST_F(WindowModule, ForbiddenOrUnmovableWindowsDoNotMove) {

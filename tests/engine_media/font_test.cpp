@@ -230,6 +230,23 @@ TEST_F(Font, BrokenDescriptionsAreLoggedOnceAndDrawNothing) {
   EXPECT_TRUE(Logged("font \"tiny\": 2 glyph numbers outside 0 to 255 have no glyph"));
 }
 
+TEST_F(Font, FontWhoseSheetFoundNoRoomLoadsOnceThereIs) {
+  const int n = -1000;
+  int last = -1;
+  while (true) {
+    const int id = VID_CreateSprite(1, 1, n, n, n, n, n, n, n, n, n, n, n, n, n, n, n, n);
+    if (id < 0) break;
+    last = id;
+  }
+  EXPECT_EQ(FNT_Print(0, 0, "tiny", 1, "A"), 0);
+  EXPECT_EQ(FNT_Print(0, 0, "tiny", 1, "A"), 0);
+  const std::string loaded = "font \"tiny\" was not loaded";
+  EXPECT_EQ(LogText().find(loaded), LogText().rfind(loaded));
+  ASSERT_EQ(VID_DeleteSprite(last), 1);
+  EXPECT_EQ(FNT_Print(0, 0, "tiny", 1, "A"), 1);
+  EXPECT_EQ(Frames(), std::vector<int>{1});
+}
+
 TEST_F(Font, FontColourStaysUntilReset) {
   FNT_SetColor("tiny", 128, 255, 0, -1000);
   FNT_Print(0, 0, "tiny", 1, "A");
@@ -288,6 +305,24 @@ TEST_F(Font, PendingEffectTurnsScalesAndColoursThePrint) {
   EXPECT_EQ(Glyphs()[0].color, 0xC8FF64FFu);  // the effect colours it again
 
   FNT_Reset();
+  log_->transforms.clear();
+  FNT_Print(100, 50, "tiny", 1, "A");
+  EXPECT_EQ(Glyphs()[0].color, kWhite);
+  EXPECT_TRUE(log_->transforms.empty());
+}
+
+TEST_F(Font, ScopedEffectIsPendingOnlyInsideItsScope) {
+  const CFX tilt("tilt", 0, 0, 0, 0);
+  {
+    const FntFxScope outer(&tilt);
+    {
+      const FntFxScope inner(nullptr);
+      FNT_Print(100, 50, "tiny", 1, "A");
+      EXPECT_EQ(Glyphs()[0].color, kWhite);
+    }
+    FNT_Print(100, 50, "tiny", 1, "A");
+    EXPECT_EQ(Glyphs()[0].color, 0xC8FF64FFu);  // the outer effect again
+  }
   log_->transforms.clear();
   FNT_Print(100, 50, "tiny", 1, "A");
   EXPECT_EQ(Glyphs()[0].color, kWhite);

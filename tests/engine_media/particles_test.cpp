@@ -21,16 +21,10 @@ struct Point {
 class Particles : public VideoFixture {
  protected:
   void SetUp() override {
-    VID_SetParticleHooks({VID_InitPS, VID_UpdateAutoPS, VID_DeleteAllPS});
     VideoFixture::SetUp();
     RND_Init();  // no 100 ms tick until a test asks for one
     TIME_SetDelta(20);
   }
-  void TearDown() override {
-    VideoFixture::TearDown();
-    VID_SetParticleHooks({[] { return 1; }, [] {}, [] {}});
-  }
-
   std::string EngineData() override {
     // Still particles of 0.2 s, 100 a second: each frame's births stay at the emitter.
     hgeParticleSystemInfo info;

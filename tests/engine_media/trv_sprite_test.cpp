@@ -24,7 +24,6 @@ class TrvSpriteTest : public FxStore {
     SDL_FreeSurface(s);
     Run(("TEXTURES.tex = '" + picture + "'").c_str());
     ASSERT_EQ(VID_Init(), 1);
-    std::fill(std::begin(SpriteRefCounts), std::end(SpriteRefCounts), 0);
     log_ = platform::NullGfx_Log();
     ASSERT_NE(log_, nullptr);
   }
@@ -51,22 +50,22 @@ TEST_F(TrvSpriteTest, LastHolderDeletesTheEngineSprite) {
   auto first = std::make_unique<TRV_Sprite>("picture");
   const int id = first->GetId();
   TRV_Sprite second(*first);
-  EXPECT_EQ(SpriteRefCounts[id], 2);
+  EXPECT_EQ(VID_GetSpriteHolders(id), 2);
   first.reset();
-  EXPECT_EQ(SpriteRefCounts[id], 1);
+  EXPECT_EQ(VID_GetSpriteHolders(id), 1);
   EXPECT_EQ(Scene([&] { second.Draw(10, 10, 0, 1, 0); }).size(), 1u);
   TRV_Sprite& same = second;
   second = same;
-  EXPECT_EQ(SpriteRefCounts[id], 1);
+  EXPECT_EQ(VID_GetSpriteHolders(id), 1);
   {
     TRV_Sprite other(4, 4, 255, 0, 0, 0);
     second = other;  // the picture loses its last holder
-    EXPECT_EQ(SpriteRefCounts[other.GetId()], 2);
+    EXPECT_EQ(VID_GetSpriteHolders(other.GetId()), 2);
   }
-  EXPECT_EQ(SpriteRefCounts[id], 0);
+  EXPECT_EQ(VID_GetSpriteHolders(id), 0);
   EXPECT_EQ(VID_DeleteSprite(id), 0);  // already gone
   std::unique_ptr<TRV_Sprite> clone = second.Clone();
-  EXPECT_EQ(SpriteRefCounts[second.GetId()], 2);
+  EXPECT_EQ(VID_GetSpriteHolders(second.GetId()), 2);
 }
 
 TEST_F(TrvSpriteTest, MissingSpriteThrowsWithItsName) {
@@ -105,7 +104,7 @@ TEST_F(TrvSpriteTest, FactoryPicksTheClassFromTheDescription) {
   auto picture = MakeSprite("picture");
   EXPECT_EQ(dynamic_cast<TRV_Anim*>(picture.get()), nullptr);
   EXPECT_EQ(dynamic_cast<TRV_LineAnim*>(picture.get()), nullptr);
-  EXPECT_EQ(SpriteRefCounts[picture->GetId()], 1);  // the factory's own holder let go
+  EXPECT_EQ(VID_GetSpriteHolders(picture->GetId()), 1);  // the factory's own holder let go
 }
 
 TEST_F(TrvSpriteTest, AnimDrawsItsCounterOrItsFixedFrame) {
@@ -118,7 +117,7 @@ TEST_F(TrvSpriteTest, AnimDrawsItsCounterOrItsFixedFrame) {
   EXPECT_EQ(anim.GetValue(), 2);
   std::unique_ptr<TRV_Sprite> copy = anim.Clone();
   EXPECT_EQ(dynamic_cast<TRV_Anim&>(*copy).GetValue(), 2);
-  EXPECT_EQ(SpriteRefCounts[anim.GetId()], 2);
+  EXPECT_EQ(VID_GetSpriteHolders(anim.GetId()), 2);
 
   TRV_Anim still("anim", false, TRV_GetMainTimeStream());
   still.SetFrame(3);

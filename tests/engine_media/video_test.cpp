@@ -299,6 +299,32 @@ TEST_F(Video, SpritesAreSharedByNameAndTexturesByUserCount) {
   EXPECT_EQ(VID_FindTexture("sheet"), -1);
 }
 
+TEST_F(Video, HeldSpriteIsFreedByItsLastHolderOnly) {
+  const int hero = VID_HoldSprite(VID_LoadSprite("hero"));
+  ASSERT_GE(hero, 0);
+  EXPECT_EQ(VID_HoldSprite(VID_LoadSprite("hero")), hero);
+  EXPECT_EQ(VID_GetSpriteHolders(hero), 2);
+  EXPECT_EQ(VID_DeleteSprite(hero), 0);
+  EXPECT_TRUE(Logged("VID_DeleteSprite: sprite \"hero\"[" + std::to_string(hero) +
+                     "] is held by 2, not deleted"));
+  EXPECT_EQ(VID_ReleaseSprite(hero), 1);
+  EXPECT_EQ(VID_GetW(hero), 16) << "one holder left";
+  EXPECT_EQ(VID_ReleaseSprite(hero), 1);
+  EXPECT_EQ(VID_FindTexture("sheet"), -1) << "the last holder freed the sprite and its texture";
+  EXPECT_EQ(VID_ReleaseSprite(hero), 0);
+  // The slot's next sprite starts unheld; releasing what nobody holds keeps it.
+  EXPECT_EQ(Load("corner"), hero);
+  EXPECT_EQ(VID_GetSpriteHolders(hero), 0);
+  EXPECT_EQ(VID_ReleaseSprite(hero), 0);
+  EXPECT_TRUE(
+      Logged("VID_ReleaseSprite: sprite \"corner\"[" + std::to_string(hero) + "] is not held"));
+  EXPECT_EQ(VID_GetW(hero), 10);
+  EXPECT_EQ(VID_HoldSprite(-1), -1);
+  EXPECT_FALSE(Logged("wrong sprite [-1]"));
+  EXPECT_EQ(VID_HoldSprite(VID_MAX_SPRITES), -1);
+  EXPECT_TRUE(Logged("VID_HoldSprite: wrong sprite [3000]"));
+}
+
 TEST_F(Video, TextureFreedUnderItsSpritesLeavesThemUndrawableUntilReloaded) {
   const int hero = Load("hero");
   VID_Draw(hero, 0, 0, 5);
@@ -475,6 +501,12 @@ TEST_F(Video, WindowedToggleReachesThePlatformAndTheEngine) {
     EXPECT_EQ(Q_GetWindowed(), windowed);
     EXPECT_EQ(hge_->System_GetState(HGE_WINDOWED), windowed);
   }
+  // A display that cannot take the mode: the engine keeps reporting the window in use.
+  platform::NullGfx_RefuseModeSwitch(true);
+  VID_SetWindowed(false);
+  EXPECT_TRUE(hge_->System_GetState(HGE_WINDOWED));
+  EXPECT_TRUE(Q_GetWindowed());
+  EXPECT_TRUE(Logged("Q_VID.VID_SetWindowed: Can't switch the screen mode"));
 }
 
 }  // namespace

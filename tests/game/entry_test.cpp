@@ -1,134 +1,201 @@
-#include "game/core/entry.h"
+#include "game/app/entry.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <string>
+#include <vector>
 
+#include "engine/core/engine.h"
 #include "engine/core/settings.h"
+#include "engine/run/engine_run.h"
+#include "game/core/game_focus.h"
 #include "game/core/game_lua.h"
+#include "game/core/module_manager.h"
+#include "game/dialogs/high_scores.h"
+#include "game/dialogs/options_file.h"
 #include "platform/hge.h"
-#include "tests/game/fake_modules.h"
+#include "platform/null_gfx.h"
 #include "tests/temp_env.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 constexpr const char* kShippedDefaults = TAMBERLIN_TEST_DATA "/../../data/userdata";
 constexpr const char* kUserFolder = "data/QuarrowGames/Tamberlin";
 const char* const kDefaultFiles[] = {"profiles.lua", "options.lua",     "highscores.lua",
                                      "screen.lua",   "level_bests.lua", "default_profile.lua"};
 
-class GameHooks : public ::testing::Test {
+// The hooks' view of one run.
+int g_frames = 0;
+int g_quitAtFrame = 2;
+std::vector<int> g_quadsAtHotkeys;    // the quads drawn before each frame began
+std::function<void()> g_duringFrame;  // extra work after the first frame hook
+
+// The game's own hooks, watched, with a render hook that also ends the run after a few frames.
+int Hotkeys() {
+  if (platform::NullGfxLog* drawn = platform::NullGfx_Log()) {
+    g_quadsAtHotkeys.push_back(static_cast<int>(drawn->quads.size()));
+  }
+  return A0_Hotkeys();
+}
+int Render() {
+  const int answer = A0_Render();
+  if (++g_frames == 1 && g_duringFrame) g_duringFrame();
+  if (g_frames >= g_quitAtFrame) Q_QuitFlag = true;
+  return answer;
+}
+
+// The whole program on the build's data over the null backend and the silent mixer: the
+// working folder links every data file but the game data and the defaults, which are copies
+// a test may change.
+class GameRun : public ::testing::Test {
  protected:
-  GameHooks() : env_("game_hooks"), hge_(hgeCreate(HGE_VERSION)) {
+  GameRun() : env_("game_run"), hge_(hgeCreate(HGE_VERSION)) {
     hge_->System_SetState(HGE_NULLGFX, true);
   }
-  ~GameHooks() override {
-    hge_->System_SetState(HGE_LOGFILE, static_cast<const char*>(nullptr));
-    hge_->Release();
-  }
-  void SetUp() override {
-    UseFakeModules();
-    Q_ResetStates();
-    for (const char* name : kDefaultFiles) env_.Write(std::string("work/userdata/") + name, name);
-    env_.Write("work/q_gamedata.lua", "game_constans = { TIME_PATH = 10 }\n");
-    env_.Write("work/q_engine_data.lua", "version = {}\nscreen = {}\n");
-  }
-  void TearDown() override {
-    deleteAllModules();
-    GAME_ResetModules();
-    Q_ResetStates();
-  }
+  ~GameRun() override { hge_->Release(); }
 
-  // The open hook alone, with the user folder set as start-up would.
-  int Open() {
-    std::filesystem::create_directories(env_.Path(kUserFolder));
-    Q_SetStateStr(Q_STATE_USERDATA, env_.Path(kUserFolder).c_str());
-    hge_->System_SetState(HGE_LOGFILE, env_.Path("hooks.log").c_str());
-    return A0_Open();
+  void SetUp() override {
+    const fs::path data = TAMBERLIN_BUILD_DATA;
+    if (!fs::exists(data / "q_engine_data.lua")) GTEST_SKIP() << "the data folder is not built";
+    for (const fs::directory_entry& entry : fs::directory_iterator(data)) {
+      const std::string name = entry.path().filename();
+      if (name == "userdata" || name == "q_gamedata.lua" || name == "q_engine_data.lua") {
+        fs::copy(entry.path(), env_.Path("work/" + name), fs::copy_options::recursive);
+      } else {
+        fs::create_symlink(entry.path(), env_.Path("work/" + name));
+      }
+    }
+    NewRun();
   }
+  // The hooks and settings as the entry function sets them, and a fresh view of the run.
+  void NewRun() {
+    g_frames = 0;
+    g_quitAtFrame = 2;
+    g_quadsAtHotkeys.clear();
+    g_duringFrame = nullptr;
+    while (!getModulManager().isEmpty()) getModulManager().popCommand();
+    Q_ResetStates();
+    EngineCallbacks hooks = gameCallbacks();
+    hooks.hotkeys = Hotkeys;
+    hooks.render = Render;
+    Q_SetCallbacks(hooks);
+    setGameSettings();
+  }
+  void TearDown() override { Q_ResetStates(); }
+
+  std::string User(const std::string& name) const {
+    return env_.Read(std::string(kUserFolder) + "/" + name);
+  }
+  std::string Log() const { return User("Tamberlin.log"); }
+  std::string Shipped(const std::string& name) const { return env_.Read("work/userdata/" + name); }
 
   TempEnv env_;
   HGE* hge_;
 };
 
-TEST_F(GameHooks, OpenCopiesMissingDefaultsAndNeverReplacesAFile) {
-  env_.Write(std::string(kUserFolder) + "/options.lua", "the player's options");
-  env_.Write(std::string(kUserFolder) + "/profiles.lua", "the player's profiles");
-  std::filesystem::remove(env_.Path("work/userdata/level_bests.lua"));  // a default missing
-  EXPECT_EQ(Open(), 1);
-  EXPECT_EQ(env_.Read(std::string(kUserFolder) + "/options.lua"), "the player's options");
-  EXPECT_EQ(env_.Read(std::string(kUserFolder) + "/profiles.lua"), "the player's profiles");
-  for (const char* name : {"highscores.lua", "screen.lua", "default_profile.lua"}) {
-    EXPECT_EQ(env_.Read(std::string(kUserFolder) + "/" + name), name);
+TEST_F(GameRun, StartsTheGameOnItsDataAndShutsDownCleanly) {
+  EXPECT_EQ(Q_Run(), 0);
+  const std::string log = Log();
+  const size_t missing = log.find("[ WARNING :| ] A0_MAIN.A0_Open: module 0 does not exist");
+  const size_t done = log.find("[ :) ] A0_MAIN.A0_Open: done");
+  ASSERT_NE(missing, std::string::npos) << log;  // no intro screen yet
+  EXPECT_LT(missing, done);
+  // The open hook's services, in their order: effects, the kept sprite, the options.
+  const size_t sounds = log.find("Q_SND.SND_LoadAll: all sounds successfully loaded");
+  const size_t kept = log.find("sprite \"empty_sprite\"");
+  EXPECT_LT(sounds, kept);
+  EXPECT_LT(kept, missing);
+  EXPECT_NE(log.find("AVERAGE FPS:"), std::string::npos);
+  EXPECT_EQ(log.find("[ ERROR"), std::string::npos) << log;
+  EXPECT_NE(getGameLua().Get("texts").Type(), LUA_TNIL);  // the game data ran
+  EXPECT_EQ(HighScores::read(1).size(), size_t(HighScores::maxPosition()));
+  EXPECT_EQ(g_frames, 2);
+  // The close hook released the kept sprite before the video module shut down.
+  EXPECT_NE(log.find("sprite \"empty_sprite\"[", log.find("A0_Open: done")), std::string::npos);
+}
+
+TEST_F(GameRun, OpenCopiesMissingDefaultsAndNeverReplacesAFile) {
+  const std::string options = "options = { music_vol = 7; sound_vol = 9; custom_cursors = 1; };";
+  env_.Write(std::string(kUserFolder) + "/options.lua", options);
+  fs::remove(env_.Path("work/userdata/level_bests.lua"));  // a default missing
+  Q_Run();
+  EXPECT_EQ(User("options.lua"), options);
+  EXPECT_EQ(musicVolume, 7);  // the player's options were read and applied
+  EXPECT_EQ(soundVolume, 9);
+  for (const char* name : {"profiles.lua", "highscores.lua", "default_profile.lua"}) {
+    EXPECT_EQ(User(name), Shipped(name)) << name;
   }
   EXPECT_FALSE(env_.Exists(std::string(kUserFolder) + "/level_bests.lua"));
 }
 
-TEST_F(GameHooks, OpenWithTheProgramsOwnFolderCopiesNothing) {
-  Q_SetStateStr(Q_STATE_USERDATA, "userdata");
-  hge_->System_SetState(HGE_LOGFILE, env_.Path("hooks.log").c_str());
-  EXPECT_EQ(A0_Open(), 1);
-  for (const char* name : kDefaultFiles) {
-    EXPECT_EQ(env_.Read(std::string("work/userdata/") + name), name);
+TEST_F(GameRun, OpenWithTheProgramsOwnFolderCopiesNothing) {
+  Q_SetStateBool(Q_STATE_USER_FOLDERS, false);
+  std::string before[std::size(kDefaultFiles)];
+  for (size_t i = 0; i < std::size(kDefaultFiles); ++i) before[i] = Shipped(kDefaultFiles[i]);
+  Q_Run();
+  EXPECT_NE(env_.Read("work/Tamberlin.log").find("A0_Open: done"), std::string::npos);
+  EXPECT_FALSE(env_.Exists(kUserFolder));
+  for (size_t i = 0; i < std::size(kDefaultFiles); ++i) {
+    if (std::string(kDefaultFiles[i]) == "screen.lua") continue;  // shutdown writes the mode
+    EXPECT_EQ(Shipped(kDefaultFiles[i]), before[i]) << kDefaultFiles[i];
   }
 }
 
-TEST_F(GameHooks, OpenRunsTheGameDataAndMakesTheIntroCurrent) {
-  EXPECT_EQ(Open(), 1);
-  EXPECT_EQ(getGameLua().Get("game_constans").GetField("TIME_PATH").ToInt(), 10);
-  EXPECT_EQ(getCurrentModule(), getModule(MODULE_INTRO));
-  EXPECT_NE(getCurrentModule(), nullptr);
-  EXPECT_FALSE(Q_QuitFlag);
-  EXPECT_NE(env_.Read("hooks.log").find("[ :) ] A0_MAIN.A0_Open: done"), std::string::npos);
+TEST_F(GameRun, RenderHookDrawsTheGameCursorUnlessTheSystemArrowStandsIn) {
+  for (bool custom : {true, false}) {
+    SCOPED_TRACE(custom);
+    NewRun();
+    env_.Write(std::string(kUserFolder) + "/options.lua",
+               std::string("options = { music_vol = 50; sound_vol = 50; custom_cursors = ") +
+                   (custom ? "1" : "0") + "; };");
+    Q_Run();
+    ASSERT_EQ(g_quadsAtHotkeys.size(), 2u);
+    EXPECT_EQ(g_quadsAtHotkeys[1] - g_quadsAtHotkeys[0], custom ? 1 : 0);  // the first frame
+  }
 }
 
-TEST_F(GameHooks, OpenCallsTheGameServicesInOrder) {
-  static std::vector<std::string> calls;
-  calls.clear();
-  GameModules& m = GAME_Modules();
-  m.resetSpriteCounts = [] { calls.push_back("sprites"); };
-  m.loadProfiles = [] { calls.push_back("profiles"); };
-  m.loadHighScores = [] { calls.push_back("highscores"); };
-  m.showGameCursor = [] { calls.push_back("cursor"); };
-  m.loadSounds = [] { calls.push_back("sounds"); };
-  m.createHotkeys = [] { calls.push_back("hotkeys"); };
-  m.keepEmptySprite = [] { calls.push_back("empty sprite"); };
-  m.readOptions = [] { calls.push_back("options"); };
-  m.createWindowFx = [] { calls.push_back("window fx"); };
-  m.selectStoryMode = [] { calls.push_back("story"); };
-  EXPECT_EQ(Open(), 1);
-  EXPECT_EQ(calls,
-            (std::vector<std::string>{"sprites", "profiles", "highscores", "cursor", "sounds",
-                                      "hotkeys", "empty sprite", "options", "window fx", "story"}));
-}
-
-TEST_F(GameHooks, BrokenGameDataIsLoggedAndClosesTheProgram) {
+TEST_F(GameRun, BrokenGameDataIsLoggedAndEndsTheRunBeforeAnyFrameHook) {
   env_.Write("work/q_gamedata.lua", "game_constans = {");
-  EXPECT_EQ(Open(), 1);  // start-up goes on with what the script defined
-  EXPECT_TRUE(Q_QuitFlag);
-  EXPECT_EQ(Q_RunningFlag, 0);
-  EXPECT_NE(env_.Read("hooks.log").find("} error dofile: q_gamedata.lua\n"), std::string::npos)
-      << env_.Read("hooks.log");
+  getModulManager().pushCommand(CMD_CREATE_MODULE, MODULE_MAP);  // drained by a frame hook
+  EXPECT_EQ(Q_Run(), 0);
+  const std::string log = Log();
+  EXPECT_NE(log.find("} error dofile: q_gamedata.lua\n"), std::string::npos) << log;
+  EXPECT_NE(log.find("A0_Open: done"), std::string::npos);  // start-up went on
+  EXPECT_FALSE(getModulManager().isEmpty());
+  EXPECT_EQ(g_frames, 0);
+  EXPECT_NE(User("screen.lua").find("screen.SCREEN\t= {\n"), std::string::npos);
 }
 
-TEST_F(GameHooks, OpenThatThrowsStopsStartUp) {
-  GAME_Modules().loadProfiles = [] { throw std::runtime_error("profiles broke"); };
-  EXPECT_EQ(Open(), 0);
-  EXPECT_TRUE(Q_QuitFlag);
-  EXPECT_NE(env_.Read("hooks.log").find("A0_MAIN.A0_Open: profiles broke"), std::string::npos);
+TEST_F(GameRun, OpenThatThrowsStopsStartUpAndStillShutsDown) {
+  std::ofstream(env_.Path("work/q_engine_data.lua"), std::ios::app)
+      << "\nSPRITES.empty_sprite = nil\n";
+  EXPECT_EQ(Q_Run(), 0);
+  const std::string log = Log();
+  EXPECT_NE(log.find("[ ERROR :( ] A0_MAIN.A0_Open: empty_sprite"), std::string::npos) << log;
+  EXPECT_EQ(log.find("A0_Open: done"), std::string::npos);
+  EXPECT_EQ(g_frames, 0);
+  EXPECT_NE(log.find("AVERAGE FPS:"), std::string::npos);
 }
 
-TEST_F(GameHooks, BrokenGameDataEndsTheRunBeforeTheIntroShows) {
-  env_.Write("work/q_gamedata.lua", "this is not lua");
-  EXPECT_EQ(runGame(), 0);
-  EXPECT_TRUE(g_modules.events == std::vector<std::string>{"delete 0"}) << g_modules.events.size();
-  const std::string log = env_.Read(std::string(kUserFolder) + "/Tamberlin.log");
-  EXPECT_NE(log.find("error dofile: q_gamedata.lua"), std::string::npos) << log;
-  EXPECT_NE(env_.Read(std::string(kUserFolder) + "/screen.lua").find("screen.SCREEN\t= {\n"),
-            std::string::npos);
+TEST_F(GameRun, ExitQuerySavesTheProfilesAndAgreesWithNoScreen) {
+  static bool agreed;
+  agreed = false;
+  g_duringFrame = [this] {
+    fs::remove(env_.Path(std::string(kUserFolder) + "/profiles.lua"));
+    agreed = A0_ExitQuery();
+  };
+  Q_Run();
+  EXPECT_TRUE(agreed);
+  EXPECT_NE(User("profiles.lua").find("PROFILES"), std::string::npos);
 }
 
-TEST_F(GameHooks, FocusFlagFollowsTheWindow) {
+TEST(GameFocus, FlagFollowsTheWindow) {
   A0_FocusLost();
   EXPECT_TRUE(isGameFocusLost());
   A0_FocusGained();

@@ -1,5 +1,6 @@
-// Screen modules for the dispatcher's and the hooks' tests: each records its Process calls,
-// the frame time it saw and its deletion, and may push commands or throw while it runs.
+// Screen modules for the dispatcher's tests, and a dispatcher that builds them for every
+// screen id: each records its Process calls, the frame time it saw and its deletion, and
+// may push commands or throw while it runs or is built.
 #pragma once
 
 #include <functional>
@@ -10,8 +11,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/timing.h"
 #include "engine/media/interfaces.h"
-#include "game/core/game_modules.h"
-#include "game/core/module_dispatcher.h"
+#include "game/app/module_dispatcher.h"
 #include "game/core/module_manager.h"
 
 struct ModuleLog {
@@ -19,7 +19,8 @@ struct ModuleLog {
   int seenDelta = -1;
   bool refuseClose = false;
   std::function<void(int id)> onProcess;
-  int throwOnCreate = -1;  // the id whose factory throws
+  int throwOnCreate = -1;  // the id whose builder throws
+  int notBuilt = -1;       // the id whose screen does not exist
 
   void Clear() { *this = ModuleLog(); }
 };
@@ -41,27 +42,19 @@ class FakeModule : public TRV_I_Module {
   int id_;
 };
 
-template <int Id>
-TRV_I_Module* MakeFake() {
-  if (g_modules.throwOnCreate == Id) throw std::runtime_error("sprite \"missing\" not found");
-  return new FakeModule(Id);
-}
+class FakeDispatcher : public ModuleDispatcher {
+ protected:
+  TRV_I_Module* buildModule(int id) override {
+    if (g_modules.throwOnCreate == id) throw std::runtime_error("sprite \"missing\" not found");
+    if (g_modules.notBuilt == id) return nullptr;
+    return new FakeModule(id);
+  }
+};
 
-// Fresh queue, no modules, every screen id built by a fake.
-inline void UseFakeModules() {
+// Fresh queue, no module events, the flags of a running program.
+inline void ResetModuleTests() {
   while (!getModulManager().isEmpty()) getModulManager().popCommand();
-  deleteAllModules();
   g_modules.Clear();
-  GAME_ResetModules();
-  ModuleFactory* f = GAME_Modules().factories;
-  f[MODULE_INTRO] = MakeFake<MODULE_INTRO>;
-  f[MODULE_MAINMENU] = MakeFake<MODULE_MAINMENU>;
-  f[MODULE_MAP] = MakeFake<MODULE_MAP>;
-  f[MODULE_GAME] = MakeFake<MODULE_GAME>;
-  f[MODULE_COMICS] = MakeFake<MODULE_COMICS>;
-  f[MODULE_TROPHIES] = MakeFake<MODULE_TROPHIES>;
-  f[MODULE_WALLPAPERS] = MakeFake<MODULE_WALLPAPERS>;
-  f[MODULE_MOSAIC] = MakeFake<MODULE_MOSAIC>;
   Q_QuitFlag = false;
   Q_RunningFlag = 1;
 }

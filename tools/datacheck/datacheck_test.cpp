@@ -54,6 +54,11 @@ TEST(Datacheck, EachBrokenRuleIsNamedWithItsEntry) {
   } cases[] = {
       // references that do not resolve
       {"SPRITES.anim[1] = 'nope'", "", "SPRITES.anim: texture \"nope\" is not in TEXTURES"},
+      // what the field's pieces wait for and play
+      {"FX.element_fall.stopflags = 0", "",
+       "FX.element_fall: must end: stopflags bit 1 with a "
+       "lifetime, or bit 2 with a motion"},
+      {"sounds.SOUNDS.path_open = nil", "", "sounds.SOUNDS: sound \"path_open\" is missing"},
       {"TEXTURES.sheet = 'gone.png'", "",
        "TEXTURES.sheet: file \"gone.png\" is missing or not a PNG or JPEG picture"},
       {"TEXTURES.sheet = 'spark.psi'", "", "TEXTURES.sheet: file \"spark.psi\" is missing"},
@@ -109,6 +114,26 @@ TEST(Datacheck, EachBrokenRuleIsNamedWithItsEntry) {
       {"texts.LEVEL_START.phrases[50] = nil", "",
        "texts.LEVEL_START.phrases[50]: a string is needed, found nil"},
       {"", "texts.LONG_LINE = {}", "texts.LONG_LINE: a list of at least one text is needed"},
+      {"windows_sd.WINDOW_LS = nil", "", "windows_sd: template \"WINDOW_LS\" is missing"},
+      {"gui.BUTTONS.game_menu = nil", "", "gui.BUTTONS: look \"game_menu\" is missing"},
+      // dialog texts: present, centred on their window's layout rectangle, inside its frame
+      {"gui.TEXTS.win_lose_life_text_2 = nil", "",
+       "gui.TEXTS.win_lose_life_text_2: the dialog text is missing"},
+      {"gui.TEXTS.win_message_options_restart_0 = nil", "",
+       "gui.TEXTS: message line \"win_message_options_restart_0\" is missing"},
+      {"gui.TEXTS.win_abort_text_2[1] = 40", "",
+       "gui.TEXTS.win_abort_text_2: a dialog text is printed centred (alignment 2) at x 50, "
+       "the middle of WINDOW_TINY"},
+      {"gui.TEXTS.exit_win_text_1[5] = 1", "",
+       "gui.TEXTS.exit_win_text_1: a dialog text is printed centred"},
+      {"windows_sd.WINDOW_SMALL.element0 = { 'win_wide', 0, 0, true, 'win_wide', 100, 0, true }",
+       "",
+       "gui.TEXTS.win_endless_closed_text: a dialog text is printed centred (alignment 2) at x "
+       "100"},
+      {"gui.TEXTS.win_abort_text_3[4] = 'bold'", "",
+       "gui.TEXTS.win_abort_text_3[4]: font \"bold\" is not in FONTS"},
+      {"gui.TEXTS.mosaic_win_text[3] = 'AAAA\\nAAAAAAAAA'", "",
+       "gui.TEXTS.mosaic_win_text[3]: the text is 54 pixels wide, more than WINDOW_TINY holds"},
       // wrong types
       {"SPRITES.anim[2] = '0'", "", "SPRITES.anim[2]: a whole number is needed, found string"},
       {"SPRITES.anim[4] = 12.5", "", "SPRITES.anim[4]: a whole number is needed, found 12.5"},
@@ -135,8 +160,6 @@ TEST(Datacheck, EachBrokenRuleIsNamedWithItsEntry) {
        "FX.SCRCONV_FADING_DARK: a fade must end by its lifetime"},
       {"windows_res.FRAME.other = { { 'win_part', 0, 0 } }", "",
        "windows_res.FRAME.tile[1][1]: sprite \"win_part\" is already a part of this look"},
-      {"gui = { SLIDERS = { s = { 10, 10, 2, 0, 0, 10, 10, 0, 0, 100, 'win_part', 'anim' } } }",
-       "", "gui.SLIDERS.s[11]: sprite \"win_part\" is a window part"},
       {"FX.fade.color_a.data[6] = 300", "", "FX.fade.color_a.data[6]: 300 is outside 0 to 255"},
       {"FX.fade.color_a.data[5] = -1", "", "FX.fade.color_a.data[5]: -1 is outside 0 to 255"},
       {"SPRITES.anim[6] = 9", "",

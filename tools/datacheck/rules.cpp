@@ -7,6 +7,7 @@
 #include <set>
 
 #include "engine/core/data_names.h"
+#include "engine/core/utf8.h"
 #include "game/core/data_names.h"
 #include "platform/hge_particle.h"
 #include "tools/common/lua_entries.h"
@@ -28,6 +29,25 @@ constexpr int kNoGlyph = 255;
 constexpr int kNotGiven = -1000;
 constexpr int kInherit = -10000;  // a curve bound taken from the previous point
 constexpr int kNoStopFrame = -10000;
+constexpr int kDialogMargin = 24;  // a dialog text keeps this far from its window's edges
+constexpr int kAlignCentre = 2;
+
+// A box of hit shapes, relative to its part or its window.
+struct Box {
+  bool any = false;
+  int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+
+  void Add(int ax1, int ay1, int ax2, int ay2) {
+    if (!any) {
+      *this = {true, ax1, ay1, ax2, ay2};
+      return;
+    }
+    x1 = std::min(x1, ax1);
+    y1 = std::min(y1, ay1);
+    x2 = std::max(x2, ax2);
+    y2 = std::max(y2, ay2);
+  }
+};
 
 struct Context {
   lua_State* L;
@@ -35,6 +55,7 @@ struct Context {
   std::vector<std::string>& problems;
   std::map<std::string, std::pair<int, int>> pictures;  // texture name -> size
   std::set<std::string> sprites, effects;
+  std::map<std::string, Box> windows;  // template -> its layout rectangle
 
   void Fail(const LuaNode& at, const std::string& text) {
     problems.push_back(at.Path() + ": " + text);
@@ -390,28 +411,45 @@ void CheckScreenTransitions(Context& c) {
 }
 
 // One part entry of a window look: its sprite, its shape counts and the shapes they count.
-void CheckWindowPart(Context& c, const LuaNode& part, std::set<std::string>& names) {
+void CheckWindowPart(Context& c, const LuaNode& part, std::map<std::string, Box>& names) {
+  Box* box = nullptr;
   if (NeedString(c, part.At(1))) {
     NeedSprite(c, part.At(1), part.At(1).Str());
     // The window module finds a part by its sprite name: a second entry would never be used.
-    if (!names.insert(part.At(1).Str()).second) {
+    const auto [it, added] = names.emplace(part.At(1).Str(), Box());
+    if (!added) {
       c.Fail(part.At(1), "sprite " + Quote(part.At(1).Str()) + " is already a part of this look");
     }
+    box = &it->second;
   }
-  int values = 0;
+  int counts[2] = {};
   for (int k : {2, 3}) {
     if (!NeedInt(c, part.At(k))) return;
     if (part.At(k).Int() < 0 || part.At(k).Int() > kMaxWindowShapes) {
       c.Fail(part.At(k), "0 to 10 hit shapes");
       return;
     }
-    values += part.At(k).Int() * (k == 2 ? 4 : 3);
+    counts[k - 2] = part.At(k).Int();
   }
-  for (int i = 4; i < 4 + values; ++i) NeedInt(c, part.At(i));
+  bool whole = true;
+  for (int i = 4; i < 4 + counts[0] * 4 + counts[1] * 3; ++i)
+    whole = NeedInt(c, part.At(i)) && whole;
+  if (!whole || !box) return;
+  // The layout rectangle as the window module computes it: rectangles, then circles.
+  int i = 4;
+  for (int n = 0; n < counts[0]; ++n, i += 4) {
+    const int x = part.At(i).Int(), y = part.At(i + 1).Int();
+    box->Add(x, y, x + part.At(i + 2).Int(), y + part.At(i + 3).Int());
+  }
+  for (int n = 0; n < counts[1]; ++n, i += 3) {
+    const int x = part.At(i).Int(), y = part.At(i + 1).Int(), r = part.At(i + 2).Int();
+    box->Add(x - r, y - r, x + r, y + r);
+  }
 }
 
 // Window templates: the look they name, their start and flags, and the parts they place.
-void CheckWindowTemplates(Context& c, const std::map<std::string, std::set<std::string>>& parts) {
+void CheckWindowTemplates(Context& c,
+                          const std::map<std::string, std::map<std::string, Box>>& parts) {
   LuaNode templates = c.Global("windows_sd");
   for (const std::string& name : NamedEntries(c, templates, false)) {
     LuaNode t = templates.Field(name);
@@ -428,28 +466,38 @@ void CheckWindowTemplates(Context& c, const std::map<std::string, std::set<std::
       }
     }
     int elements = 0;
+    Box layout;
     for (int list = 0;; ++list) {
       LuaNode l = t.Field("element" + std::to_string(list));
       if (!l.At(1).IsString()) break;
       for (int i = 1; l.At(i).IsString(); i += 4) {
         ++elements;
-        if (look != parts.end() && !look->second.count(l.At(i).Str())) {
-          c.Fail(l.At(i), "part " + Quote(l.At(i).Str()) + " is not in its look");
+        const Box* shapes = nullptr;
+        if (look != parts.end()) {
+          const auto part = look->second.find(l.At(i).Str());
+          if (part == look->second.end()) {
+            c.Fail(l.At(i), "part " + Quote(l.At(i).Str()) + " is not in its look");
+          } else {
+            shapes = &part->second;
+          }
         }
-        NeedInt(c, l.At(i + 1));
-        NeedInt(c, l.At(i + 2));
+        if (NeedInt(c, l.At(i + 1)) && NeedInt(c, l.At(i + 2)) && shapes && shapes->any) {
+          const int x = l.At(i + 1).Int(), y = l.At(i + 2).Int();
+          layout.Add(x + shapes->x1, y + shapes->y1, x + shapes->x2, y + shapes->y2);
+        }
         if (!l.At(i + 3).IsBool()) {
           c.Fail(l.At(i + 3), "true or false is needed, found " + l.At(i + 3).TypeName());
         }
       }
     }
     if (elements > kMaxWindowElements) c.Fail(t, "more than 199 elements");
+    c.windows[name] = layout.any ? layout : Box{true, 0, 0, 1, 1};
   }
 }
 
 void CheckWindows(Context& c) {
   LuaNode looks = c.Global("windows_res");
-  std::map<std::string, std::set<std::string>> parts;  // look -> its part sprites
+  std::map<std::string, std::map<std::string, Box>> parts;  // look -> its parts' shapes
   for (const std::string& res : NamedEntries(c, looks, false)) {
     LuaNode groups = looks.Field(res);
     for (const std::string& group : NamedEntries(c, groups, true)) {
@@ -458,23 +506,6 @@ void CheckWindows(Context& c) {
     }
   }
   CheckWindowTemplates(c, parts);
-  // GUI element looks free their sprites without asking other holders, so a window part
-  // sprite they also name would vanish under the window.
-  std::set<std::string> windowSprites;
-  for (const auto& [res, names] : parts) windowSprites.insert(names.begin(), names.end());
-  for (const char* kind : {"BUTTONS", "CHECKS", "EDITS", "LISTS", "SLIDERS"}) {
-    LuaNode kindLooks = c.Global("gui").Field(kind);
-    if (!kindLooks.IsTable()) continue;
-    for (const std::string& name : kindLooks.Keys()) {
-      LuaNode look = kindLooks.Field(name);
-      for (int i = 1; i <= look.Length(); ++i) {
-        if (look.At(i).IsString() && windowSprites.count(look.At(i).Str())) {
-          c.Fail(look.At(i), "sprite " + Quote(look.At(i).Str()) +
-                                 " is a window part: a GUI look may not share it");
-        }
-      }
-    }
-  }
 }
 
 void CheckPlainText(Context& c, const LuaNode& v);
@@ -614,8 +645,94 @@ void CheckTexts(Context& c) {
   }
 }
 
+// The widest line of a text as the font module measures it ("%%" prints as one '%'); a
+// character the font lacks counts as its glyph 0.
+int TextWidth(const LuaNode& font, const std::string& text) {
+  int widest = 0, line = 0;
+  const char* p = text.data();
+  const char* end = p + text.size();
+  while (p < end) {
+    if (*p == '\n') {
+      ++p;
+      line = 0;
+      continue;
+    }
+    if (p + 1 < end && p[0] == '%' && p[1] == '%') ++p;
+    const char32_t code = UTF8_Next(p, end);
+    const LuaNode mapped = font.Field("char_map").At(static_cast<int>(code));
+    const int g = mapped.IsInt() ? mapped.Int() : 0;
+    line += font.Field("w").At(g + 1).Int() - font.Field("k").At(g + 1).Int();
+    widest = std::max(widest, line);
+  }
+  return widest;
+}
+
+// A dialog text: centred on its window's middle and inside the window's frame.
+void CheckDialogText(Context& c, const LuaNode& t, const std::string& window) {
+  const auto w = c.windows.find(window);
+  if (!t.IsTable() || w == c.windows.end()) {
+    if (!t.IsTable()) c.Fail(t, "the dialog text is missing");
+    return;
+  }
+  const Box& b = w->second;
+  LuaNode font = c.Global("FONTS").Field(t.At(4).Str());
+  if (!font.IsTable()) {
+    c.Fail(t.At(4), "font " + Quote(t.At(4).Str()) + " is not in FONTS");
+    return;
+  }
+  if (!NeedInt(c, t.At(1)) || !NeedString(c, t.At(3))) return;
+  if (t.At(5).Num() != kAlignCentre || 2 * t.At(1).Int() != b.x1 + b.x2) {
+    c.Fail(t, "a dialog text is printed centred (alignment 2) at x " +
+                  std::to_string((b.x1 + b.x2) / 2) + ", the middle of " + window);
+  }
+  const int width = TextWidth(font, t.At(3).Str());
+  if (width > b.x2 - b.x1 - 2 * kDialogMargin) {
+    c.Fail(t.At(3),
+           "the text is " + std::to_string(width) + " pixels wide, more than " + window + " holds");
+  }
+}
+
+void CheckDialogTexts(Context& c) {
+  LuaNode texts = c.Global("gui").Field("TEXTS");
+  for (const auto& d : data_names::kDialogTexts) CheckDialogText(c, texts.Field(d.text), d.window);
+  for (const char* message : data_names::kMessages) {
+    const std::string stem = std::string("win_message_") + message + "_";
+    if (!texts.Field(stem + "0").IsTable())
+      c.Fail(texts, "message line " + Quote(stem + "0") + " is missing");
+    for (int n = 0; texts.Field(stem + std::to_string(n)).IsTable(); ++n) {
+      CheckDialogText(c, texts.Field(stem + std::to_string(n)), data_names::kMessageWindow);
+    }
+  }
+}
+
 void CheckRequiredNames(Context& c) {
+  for (const char* name : data_names::kWindowTemplates) {
+    if (!c.windows.count(name))
+      c.Fail(c.Global("windows_sd"), "template " + Quote(name) + " is missing");
+  }
+  for (const char* name : data_names::kButtonLooks) {
+    if (!c.Global("gui").Field("BUTTONS").Field(name).IsTable()) {
+      c.Fail(c.Global("gui").Field("BUTTONS"), "look " + Quote(name) + " is missing");
+    }
+  }
   for (const char* name : data_names::kSprites) NeedSprite(c, c.Global("SPRITES"), name);
+  // The field waits for these to end, or drops what they animate when they have.
+  LuaNode fx = c.Global("FX");
+  for (const char* name : data_names::kEndingEffects) {
+    LuaNode e = fx.Field(name);
+    const int stop = e.Field("stopflags").Int();
+    const bool byLifetime = (stop & 1) && e.Field("lifetime").IsNumber();
+    const bool byMotion = (stop & 2) && e.Field("motion").IsTable();
+    if (!e.IsTable()) {
+      c.Fail(fx, "effect " + Quote(name) + " is missing");
+    } else if (!byLifetime && !byMotion) {
+      c.Fail(e, "must end: stopflags bit 1 with a lifetime, or bit 2 with a motion");
+    }
+  }
+  LuaNode sounds = c.Global("sounds").Field("SOUNDS");
+  for (const char* name : data_names::kSounds) {
+    if (!sounds.Field(name).IsTable()) c.Fail(sounds, "sound " + Quote(name) + " is missing");
+  }
   for (const char* name : data_names::kTextures) {
     if (!c.Global("TEXTURES").Field(name).IsString()) {
       c.Fail(c.Global("TEXTURES"), "texture " + Quote(name) + " is missing");
@@ -645,7 +762,7 @@ bool TextConversions(const std::string& text, std::string& conversions) {
 }
 
 void CheckEngineData(lua_State* L, const std::string& dataDir, std::vector<std::string>& problems) {
-  Context c{L, dataDir, problems, {}, {}, {}};
+  Context c{L, dataDir, problems, {}, {}, {}, {}};
   CheckTextures(c);
   CheckEffects(c);
   CheckSprites(c);
@@ -656,11 +773,12 @@ void CheckEngineData(lua_State* L, const std::string& dataDir, std::vector<std::
   CheckWindows(c);
   CheckGuiElements(c);
   CheckTexts(c);
+  CheckDialogTexts(c);
   CheckRequiredNames(c);
 }
 
 void CheckGameData(lua_State* L, std::vector<std::string>& problems) {
-  Context c{L, "", problems, {}, {}, {}};
+  Context c{L, "", problems, {}, {}, {}, {}};
   LuaNode lines = c.Global("texts").Field(data_names::kLongLineTexts);
   if (!lines.IsTable() || lines.Length() < 1) {
     c.Fail(lines, "a list of at least one text is needed");
