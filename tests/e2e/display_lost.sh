@@ -9,15 +9,9 @@ command -v xdotool >/dev/null 2>&1 || fail "xdotool is missing (scripts/deps tes
 
 saved="profiles.lua screen.lua"  # what a close writes
 
-# Waits up to 15 s for the game to end after its display went away; it must exit with 0.
+# The game ended with 0 after its display went away ($1), as a clean close does.
 expect_clean_end() {
-  local deadline=$((SECONDS + 15))
-  while kill -0 "$pid" 2>/dev/null && [ $SECONDS -lt $deadline ]; do sleep 0.2; done
-  kill -0 "$pid" 2>/dev/null && fail "$1: the game still runs 15 s after its display went away"
-  wait "$pid"
-  local status=$?
-  pid=
-  [ $status -eq 0 ] || fail "$1: the game exited with $status"
+  expect_exit_0 "$1"
   grep -qF "$2, so the game closes" "$log" || fail "$1: the log does not say why the game closed"
   grep -qF "AVERAGE FPS:" "$log" || fail "$1: shutdown did not run to the end"
   for f in $saved; do

@@ -55,14 +55,19 @@ wait_for_log() {
   done
 }
 
-# Sends SIGTERM and waits up to 15 s; the game must exit with 0.
-stop_game() {
-  kill -TERM "$pid"
+# Waits up to 15 s for the game to end after $1 (what happened); it must exit with 0.
+expect_exit_0() {
   local deadline=$((SECONDS + 15))
   while kill -0 "$pid" 2>/dev/null && [ $SECONDS -lt $deadline ]; do sleep 0.2; done
-  kill -0 "$pid" 2>/dev/null && fail "the game did not end within 15 s of SIGTERM"
+  kill -0 "$pid" 2>/dev/null && fail "the game did not end within 15 s of $1"
   wait "$pid"
   local status=$?
   pid=
-  [ $status -eq 0 ] || fail "the game exited with $status after SIGTERM"
+  [ $status -eq 0 ] || fail "the game exited with $status after $1"
+}
+
+# Sends SIGTERM; the game must end with 0.
+stop_game() {
+  kill -TERM "$pid"
+  expect_exit_0 SIGTERM
 }

@@ -4,18 +4,14 @@
 # Usage: build_options.sh <source dir>
 set -uo pipefail
 build=$(realpath "$1")/scripts/build
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-mkdir "$tmp/bin"
-cat >"$tmp/bin/cmake" <<'FAKE'
-#!/usr/bin/env bash
+source "$(dirname "$0")/fakes.bash"
+fake cmake <<'FAKE'
 echo "$*" >>"$FAKE_CALLS"
 # Configuring leaves what a real configure leaves.
 [ "$1" = -S ] && mkdir -p "$4" && touch "$4/build.ninja"
 exit 0
 FAKE
-chmod +x "$tmp/bin/cmake"
-export PATH=$tmp/bin:$PATH FAKE_CALLS=$tmp/calls
+export FAKE_CALLS=$tmp/calls
 fail() { echo "FAIL: $*" >&2; cat "$FAKE_CALLS" >&2; exit 1; }
 
 "$build" "$tmp/out" Release -DTAMBERLIN_TESTS=OFF || fail "the first run failed"

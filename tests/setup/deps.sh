@@ -1,27 +1,18 @@
 #!/usr/bin/env bash
 # scripts/deps installs by group: a player who has the game's packages plays without root
 # and without the tests' packages; the tests' and benchmarks' packages come with their groups.
-# Runs scripts/deps against a fake dpkg-query, id, sudo and apt-get that record what is asked.
+# Runs scripts/deps as a user without root against a fake dpkg-query, and a fake sudo that
+# records what would be installed.
 # Usage: deps.sh <source dir>
 set -uo pipefail
 deps=$(realpath "$1")/scripts/deps
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
-mkdir "$tmp/bin"
-cat >"$tmp/bin/dpkg-query" <<'FAKE'
-#!/usr/bin/env bash
+source "$(dirname "$0")/fakes.bash"
+fake dpkg-query <<'FAKE'
 grep -qxF -- "${!#}" "$FAKE_INSTALLED" && printf 'install ok installed'
 FAKE
-cat >"$tmp/bin/id" <<'FAKE'
-#!/usr/bin/env bash
-echo 1000
-FAKE
-cat >"$tmp/bin/sudo" <<'FAKE'
-#!/usr/bin/env bash
-echo "sudo $*" >>"$FAKE_CALLS"
-FAKE
-chmod +x "$tmp/bin/"*
-export PATH=$tmp/bin:$PATH FAKE_INSTALLED=$tmp/installed FAKE_CALLS=$tmp/calls
+echo 'echo 1000' | fake id
+echo 'echo "sudo $*" >>"$FAKE_CALLS"' | fake sudo
+export FAKE_INSTALLED=$tmp/installed FAKE_CALLS=$tmp/calls
 
 fail() { echo "FAIL: $*" >&2; [ -f "$FAKE_CALLS" ] && cat "$FAKE_CALLS" >&2; exit 1; }
 game="libsdl2-dev liblua5.1-0-dev cmake libx11-dev libgl1-mesa-dri"  # some of the game's
