@@ -3,4 +3,5 @@
 
 dofile("texts/game_texts_en.lua")
 dofile("game_constants.lua")
+dofile("game_start.lua")
 dofile("levels/levels.lua")

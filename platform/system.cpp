@@ -190,15 +190,22 @@ bool HGE::System_Start() {
   };
   hooks.frame_done = platform::Input_FrameDone;
   hooks.lost = [] { return platform::Video_Lost() != nullptr; };
-  platform::FrameLoop::InstallSignalHandlers();
+  const bool own_handlers = platform::FrameLoop::InstallSignalHandlers();
   s.loop.SetRate(s.fps);
   s.loop.Run(hooks);
-  platform::FrameLoop::RestoreSignalHandlers();
+  if (own_handlers) platform::FrameLoop::RestoreSignalHandlers();
   if (const char* lost = platform::Video_Lost()) {
     platform::SetLastError(lost);
     return false;
   }
   return true;
+}
+
+void HGE::System_CatchSignals(bool catching) {
+  if (catching)
+    platform::FrameLoop::InstallSignalHandlers();
+  else
+    platform::FrameLoop::RestoreSignalHandlers();
 }
 
 const char* HGE::System_GetErrorMessage() { return platform::GetLastError(); }

@@ -40,6 +40,7 @@ class LostBackend : public GfxBackend {
   void SetTransform(const TransformParams&) override {}
   void Draw(const Batch&) override {}
   bool ReadFrame(std::vector<uint8_t>*) override { return false; }
+  int DrawCalls() const override { return 0; }
   bool SetWindowed(bool) override { return false; }
   void SetTitle(const char*) override {}
   void SetMouseHidden(bool) override {}
@@ -174,6 +175,8 @@ void Video_SetMouseHidden(bool hidden) {
 void Video_HandleEvent(const SDL_Event& event) {
   if (g_video) g_video->backend->HandleEvent(event);
 }
+
+int Video_DrawCalls() { return g_video ? g_video->backend->DrawCalls() : 0; }
 
 bool Video_WindowToScene(float wx, float wy, float* sx, float* sy) {
   if (!g_video) {

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -52,6 +54,7 @@ int g_finished = -1;                // the guid the transition-finished hook rec
 std::vector<int> g_quadsAtHotkeys;  // quads recorded, and scenes ended, when each frame began
 std::vector<int> g_endedAtHotkeys;
 std::function<void()> g_onFrame;  // extra work of the frame hook
+int g_stopSignal = 0;             // the signal the open hook raises
 
 int Answer(const std::string& hook) {
   g_calls.push_back(hook);
@@ -330,6 +333,82 @@ TEST_F(EngineRun, LogsTheBannerAndTheUserFolder) {
       std::string::npos)
       << log;
   EXPECT_NE(log.find("AVERAGE FPS: "), std::string::npos);
+}
+
+TEST_F(EngineRun, AStopRequestDuringStartUpRunsTheExitPathOnceStartUpIsDone) {
+  for (int signal : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE(signal);
+    SetUp();
+    g_stopSignal = signal;
+    EngineCallbacks hooks = Q_GetCallbacks();
+    hooks.open = [] {
+      raise(g_stopSignal);  // without our handler this ends the test program
+      return Answer("open");
+    };
+    Q_SetCallbacks(hooks);
+    Q_Run();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"open", "exitQuery", "close"}));
+    EXPECT_EQ(g_frames, 0);
+    EXPECT_NE(ScreenFile(), "");
+  }
+}
+
+TEST_F(EngineRun, APassedOverDataHomeIsLoggedWithItsReason) {
+  env_.Write("blocked", "a file where a folder should be");
+  setenv("XDG_DATA_HOME", env_.Path("blocked/data").c_str(), 1);
+  Q_Run();
+  const std::string folder = "config/QuarrowGames/" + std::string(kApp);
+  EXPECT_EQ(Q_GetStateStr(Q_STATE_USERDATA), env_.Path(folder));
+  const std::string log = env_.Read(folder + "/" + kApp + ".log");
+  EXPECT_NE(log.find("[ WARNING :| ] Q_MAIN.Q_Open: user folder passed over: can't create \"" +
+                     env_.Path("blocked/data") + "\""),
+            std::string::npos)
+      << log;
+}
+
+TEST_F(EngineRun, ALongUserFolderIsKeptWhole) {
+  std::string deep = "data";
+  while (deep.size() < 320) deep += "/a-rather-long-folder-name";
+  setenv("XDG_DATA_HOME", env_.Path(deep).c_str(), 1);
+  Q_Run();
+  const std::string folder = deep + "/QuarrowGames/" + kApp;
+  EXPECT_EQ(Q_GetStateStr(Q_STATE_USERDATA), env_.Path(folder));
+  EXPECT_TRUE(env_.Exists(folder + "/screen.lua"));
+  EXPECT_TRUE(env_.Exists(folder + "/" + kApp + ".log"));
+}
+
+TEST_F(EngineRun, StartUpRemovesOnlyOurOwnStaleTemporaryFiles) {
+  const std::string folder = std::string(kUserFolder) + "/";
+  const char* ours[] = {"profiles.lua.tmp-Ab12Cd", "screen.lua.tmp-zzzzzz", ".write-probe-Q1w2E3"};
+  const char* theirs[] = {"notes.txt.tmp-Ab12Cd", "screen.lua.tmp-short", "profiles.lua",
+                          ".write-probe-toolong1"};
+  for (const char* name : ours) env_.Write(folder + name, "half a save");
+  for (const char* name : theirs) env_.Write(folder + name, "keep");
+  Q_Run();
+  for (const char* name : ours) EXPECT_FALSE(env_.Exists(folder + name)) << name;
+  for (const char* name : theirs) EXPECT_EQ(env_.Read(folder + name), "keep") << name;
+  EXPECT_NE(Log().find("3 files of interrupted saves removed"), std::string::npos);
+}
+
+TEST_F(EngineRun, WithNoWritableFolderTheGameSaysSoAndRunsWithoutSaving) {
+  env_.Write("blocked", "a file where a folder should be");
+  setenv("XDG_DATA_HOME", env_.Path("blocked/data").c_str(), 1);
+  setenv("XDG_CONFIG_HOME", env_.Path("blocked/config").c_str(), 1);
+  env_.Write("work/userdata/screen.lua", "screen.SCREEN = { w = 640, h = 480, bpp = 32 }");
+  testing::internal::CaptureStderr();
+  Q_Run();
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("No folder for saved games could be written"), std::string::npos) << said;
+  EXPECT_NE(said.find("nothing will be saved"), std::string::npos) << said;
+  EXPECT_TRUE(Called("frame")) << "the game still runs";
+  EXPECT_EQ(Q_GetScreenWidth(), 800) << "the shipped folder is not the player's";
+  EXPECT_EQ(env_.Read("work/userdata/screen.lua"), "screen.SCREEN = { w = 640, h = 480, bpp = 32 }");
+  int files = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(env_.Path("work"))) {
+    (void)entry;
+    ++files;
+  }
+  EXPECT_EQ(files, 3) << "q_engine_data.lua, userdata/ and its screen.lua, nothing more";
 }
 
 TEST_F(EngineRun, ZeroFrameRatePacesByTheDisplay) {
