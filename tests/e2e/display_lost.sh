@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # A display that goes away is a close the game cannot refuse: when its X client is killed
-# (xkill, a window destroyed from outside) and when the X server itself dies (a logout),
-# the game writes the player's files as a clean close does, logs why and exits with 0.
+# (xkill), when another client destroys its window and when the X server itself dies (a
+# logout), the game writes the player's files as a clean close does, logs why and exits 0.
 # Usage: display_lost.sh <tamberlin> <data dir>
 set -uo pipefail
 source "$(dirname "$0")/game_env.bash"
-command -v xdotool >/dev/null 2>&1 || fail "xdotool is missing (scripts/deps test installs it)"
+for tool in xdotool python3; do
+  command -v "$tool" >/dev/null 2>&1 || fail "$tool is missing (scripts/deps test installs it)"
+done
 
 saved="profiles.lua screen.lua"  # what a close writes
 
@@ -34,6 +36,14 @@ sleep 1.1  # a later mtime than the files of the first run
 touch "$tmp/before"
 xdotool windowkill "$window"
 expect_clean_end "window killed" "the connection to the display was lost"
+
+start_game
+wait_for_log 30 "A0_MAIN.A0_Open: done"
+window=$(xdotool search --sync --pid "$pid" --name Tamberlin | head -n 1)
+sleep 1.1
+touch "$tmp/before"
+python3 "$(dirname "$0")/destroy_window.py" "$window" || fail "the window could not be destroyed"
+expect_clean_end "window destroyed" "the window was destroyed from outside"
 
 start_game
 wait_for_log 30 "A0_MAIN.A0_Open: done"
