@@ -68,10 +68,19 @@ const char* NamedDisplayDriver() {
 
 std::string NeedsDisplay(const std::string& title, const std::string& detail) {
   const char* display = SDL_getenv("DISPLAY");
-  return (title.empty() ? std::string("The game") : title) +
-         " needs a display: no X11 or Wayland display could be opened (DISPLAY is " +
-         (display && *display ? "\"" + std::string(display) + "\"" : std::string("not set")) +
-         "; " + detail + ")";
+  std::string text = title.empty() ? std::string("The game") : title;
+  text += " needs a display: no X11 or Wayland display could be opened (DISPLAY is ";
+  if (display && *display) {
+    text += '"';
+    text += display;
+    text += '"';
+  } else {
+    text += "not set";
+  }
+  text += "; ";
+  text += detail;
+  text += ')';
+  return text;
 }
 
 void CloseLog() {
