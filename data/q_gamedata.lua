@@ -5,3 +5,4 @@ dofile("texts/game_texts_en.lua")
 dofile("game_constants.lua")
 dofile("game_start.lua")
 dofile("levels/levels.lua")
+dofile("level_bonuses.lua") -- after the constants it reads

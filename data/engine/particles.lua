@@ -40,4 +40,13 @@ ps.ORIGINAL_PS = {
   bomb_highlight = { 0, 0, 0, 0, false, -1, 0, 0, 0, 0, "sparkle", 0, 0 },
   -- icy stars over the timer when a time freeze arrives
   freeze_add = { 0, 0, 700, 900, true, -1, 0, 0, 0, 0, "frost", 0, 0, "sparkle", 0, 0 },
+  -- the level summary: a flash of embers and stars as each result row appears
+  levelsummary_app_1 = { 0, 0, 600, 800, true, -1, 0, 0, 0, 0, "burst", 0, 0, "stars", 0, 0 },
+  levelsummary_app_2 = { 0, 0, 600, 800, true, -1, 0, 0, 0, 0, "burst", 0, 0, "stars", 0, 0 },
+  levelsummary_app_3 = { 0, 0, 600, 800, true, -1, 0, 0, 0, 0, "burst", 0, 0, "stars", 0, 0 },
+  levelsummary_app_4 = { 0, 0, 600, 800, true, -1, 0, 0, 0, 0, "burst", 0, 0, "stars", 0, 0 },
+  -- a new record: glints hopping along its value, and a swirl at its holder's name, until
+  -- the window closes
+  levelsummary_best1 = { 0, 0, 0, 0, false, 1, 90, 14, 3, 0, "sparkle", -36, 0, "stars", 36, 0 },
+  levelsummary_best2 = { 0, 0, 0, 0, false, 1, 60, 8, 4, 0, "swirl", 0, 0 },
 }
