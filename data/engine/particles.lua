@@ -45,8 +45,8 @@ ps.ORIGINAL_PS = {
   levelsummary_app_2 = { 0, 0, 600, 800, true, -1, 0, 0, 0, 0, "burst", 0, 0, "stars", 0, 0 },
   levelsummary_app_3 = { 0, 0, 600, 800, true, -1, 0, 0, 0, 0, "burst", 0, 0, "stars", 0, 0 },
   levelsummary_app_4 = { 0, 0, 600, 800, true, -1, 0, 0, 0, 0, "burst", 0, 0, "stars", 0, 0 },
-  -- a new record: glints hopping along its value, and a swirl at its holder's name, until
-  -- the window closes
-  levelsummary_best1 = { 0, 0, 0, 0, false, 1, 90, 14, 3, 0, "sparkle", -36, 0, "stars", 36, 0 },
-  levelsummary_best2 = { 0, 0, 0, 0, false, 1, 60, 8, 4, 0, "swirl", 0, 0 },
+  -- a new record: glints at both ends of its value and beside its holder's name, hopping a
+  -- little, until the window closes; they leave the words readable
+  levelsummary_best1 = { 0, 0, 0, 0, false, 1, 16, 12, 3, 0, "sparkle", -72, 0, "sparkle", 72, 0 },
+  levelsummary_best2 = { 0, 0, 0, 0, false, 1, 12, 6, 4, 0, "sparkle", -48, 0 },
 }

@@ -228,15 +228,14 @@ inline constexpr const char* kSummaryOkButton = "win_levelsumary_button_ok";
 inline constexpr const char* kSummaryCaption = "win_level_summary_level";
 inline constexpr const char* kSummaryValues[] = {"win_ls_score", "win_ls_time",
                                                  "win_ls_longest_cluster", "win_ls_combo"};
-inline constexpr const char* kSummaryRecords[] = {
-    "win_ls_score_record", "win_ls_time_record", "win_ls_longest_cluster_record",
-    "win_ls_combo_record"};
+inline constexpr const char* kSummaryRecords[] = {"win_ls_score_record", "win_ls_time_record",
+                                                  "win_ls_longest_cluster_record",
+                                                  "win_ls_combo_record"};
 inline constexpr const char* kSummaryHolders[] = {
-    "win_ls_score_record_name", "win_ls_time_record_name",
-    "win_ls_longest_cluster_record_name", "win_ls_combo_record_name"};
-inline constexpr const char* kSummaryLabels[] = {"win_ls_text_score", "win_ls_text_time",
-                                                 "win_ls_text_longest_cluster",
-                                                 "win_ls_text_combo"};
+    "win_ls_score_record_name", "win_ls_time_record_name", "win_ls_longest_cluster_record_name",
+    "win_ls_combo_record_name"};
+inline constexpr const char* kSummaryLabels[] = {
+    "win_ls_text_score", "win_ls_text_time", "win_ls_text_longest_cluster", "win_ls_text_combo"};
 inline constexpr const char* kSummaryBonusText = "win_ls_text_bonus";
 // Images of gui.IMAGES: the backing plates under the rows, then the bonus and the dog.
 inline constexpr const char* kSummaryDecorations[] = {
@@ -244,11 +243,11 @@ inline constexpr const char* kSummaryDecorations[] = {
     "win_ls_mat_normal_3", "win_ls_mat_normal_4", "win_ls_mat_down",     "win_ls_mat_up"};
 inline constexpr const char* kSummaryBonusImage = "win_ls_bonus";
 inline constexpr const char* kSummaryDog = "win_ls_dog";
-inline constexpr const char* kSummaryImages[] = {
-    kSummaryDecorations[0], kSummaryDecorations[1], kSummaryDecorations[2],
-    kSummaryDecorations[3], kSummaryDecorations[4], kSummaryDecorations[5],
-    kSummaryDecorations[6], kSummaryDecorations[7], kSummaryBonusImage,
-    kSummaryDog};
+inline constexpr const char* kSummaryImages[] = {kSummaryDecorations[0], kSummaryDecorations[1],
+                                                 kSummaryDecorations[2], kSummaryDecorations[3],
+                                                 kSummaryDecorations[4], kSummaryDecorations[5],
+                                                 kSummaryDecorations[6], kSummaryDecorations[7],
+                                                 kSummaryBonusImage,     kSummaryDog};
 // Particle systems: a burst at each row as it appears, and two marks on a new record.
 inline constexpr const char* kSummaryAppear[] = {"levelsummary_app_1", "levelsummary_app_2",
                                                  "levelsummary_app_3", "levelsummary_app_4"};
@@ -417,10 +416,10 @@ inline constexpr const char* kSoundTimerFreeze = "timer_freeze";
 inline constexpr const char* kSoundTimerUnfreeze = "timer_unfreeze";
 inline constexpr const char* kSoundMenuIn = "menu_in";
 inline constexpr const char* kSoundMenuMoveNormal = "menu_move_normal";
-inline constexpr const char* kSounds[] = {kSoundElementFall,   kSoundPathOpen, kSoundBonusDel,
-                                          kSoundTimerFreeze,   kSoundTimerUnfreeze, kSoundMenuIn,
-                                          kSoundMenuMoveNormal, kSoundSummaryAppear,
-                                          kSoundSummaryBest};
+inline constexpr const char* kSounds[] = {
+    kSoundElementFall,    kSoundPathOpen,      kSoundBonusDel,
+    kSoundTimerFreeze,    kSoundTimerUnfreeze, kSoundMenuIn,
+    kSoundMenuMoveNormal, kSoundSummaryAppear, kSoundSummaryBest};
 
 // The game's constants, the global table `game_constans` of the game data, by form. The
 // game reads every key when it is built, so a missing one stops the build, not the play.

@@ -17,7 +17,6 @@
 namespace {
 
 namespace names = data_names;
-using R = QLevelSummaryWindow;
 
 constexpr const char* kTag = "A0_LEVELSUMMARY";
 constexpr const char* kTextsTable = "WINDOW_LEVEL_SUMMARY";
@@ -203,8 +202,8 @@ void QLevelSummaryWindow::OnProcess() {
       if (skip || countdown.tick()) {
         const Result r = static_cast<Result>(phase);
         showRow(r, d);
-        appearGroup.Add(names::kSummaryAppear[r], values[r]->GetScreenX(),
-                        values[r]->GetScreenY(), false);
+        appearGroup.Add(names::kSummaryAppear[r], values[r]->GetScreenX(), values[r]->GetScreenY(),
+                        false);
         SND_Play(names::kSoundSummaryAppear);
         countdown.set(d);
         ++phase;

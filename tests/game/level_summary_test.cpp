@@ -1,8 +1,6 @@
 // The level-summary window on the shipped data, driven by synthetic input: which results
 // beat the stored bests and what the file holds after, holders' names through the file,
 // a broken bests file, the reveal's pacing with and without a skip, Escape, and the texts.
-#include "game/dialogs/level_summary_window.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,6 +9,7 @@
 
 #include "engine/core/lua_util.h"
 #include "game/dialogs/level_bests.h"
+#include "game/dialogs/level_summary_window.h"
 #include "tests/game/dialog_fixture.h"
 
 namespace {
@@ -66,8 +65,7 @@ class LevelSummary : public DialogFixture {
 
   // The delay of the shipped constants, in frames of the fixture.
   static int DelayFrames() {
-    return getGameLua().Get("game_constans").GetField("win_level_summary_delay").ToInt() /
-           kFrameMs;
+    return getGameLua().Get("game_constans").GetField("win_level_summary_delay").ToInt() / kFrameMs;
   }
 };
 
