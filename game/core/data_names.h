@@ -174,9 +174,9 @@ inline constexpr const char* kBoxPartSprites[3][4] = {
     {"spr_element_box_2_1", "spr_element_box_2_2", "spr_element_box_2_3", "spr_element_box_2_4"},
     {"spr_element_box_3_1", "spr_element_box_3_2", "spr_element_box_3_3", "spr_element_box_3_4"},
 };
-inline constexpr const char* kStonePartSprites[] = {
-    "element_stone_part_1", "element_stone_part_2", "element_stone_part_3",
-    "element_stone_part_4", "element_stone_part_5", "element_stone_part_6"};
+inline constexpr const char* kStonePartSprites[] = {"element_stone_part_1", "element_stone_part_2",
+                                                    "element_stone_part_3", "element_stone_part_4",
+                                                    "element_stone_part_5", "element_stone_part_6"};
 inline constexpr const char* kIcePartSprites[] = {"ice_part_a", "ice_part_b", "ice_part_c",
                                                   "ice_part_d"};
 // The flights of those pieces, started where the piece was drawn.
@@ -373,7 +373,7 @@ inline constexpr const char* kSoundTimerFreeze = "timer_freeze";
 inline constexpr const char* kSoundTimerUnfreeze = "timer_unfreeze";
 inline constexpr const char* kSoundMenuIn = "menu_in";
 inline constexpr const char* kSoundMenuMoveNormal = "menu_move_normal";
-inline constexpr const char* kSounds[] = {kSoundElementFall,   kSoundPathOpen, kSoundBonusDel,
+inline constexpr const char* kSounds[] = {kSoundElementFall,   kSoundPathOpen,      kSoundBonusDel,
                                           kSoundTimerFreeze,   kSoundTimerUnfreeze, kSoundMenuIn,
                                           kSoundMenuMoveNormal};
 

@@ -1,6 +1,5 @@
 #include "game/core/square_bonus.h"
 
-#include "engine/core/ini.h"
 #include "engine/core/log.h"
 #include "engine/media/sound.h"
 #include "game/core/data_names.h"
@@ -10,10 +9,6 @@ namespace {
 
 constexpr int kLockLifetimeMs = 36000000;  // ten hours: until it is broken
 constexpr int kIcePieces = 12;
-
-int EngineConstant(const char* key) {
-  return INI_GetInt(data_names::kEngineGameConstants, "DATA", key);
-}
 
 std::unique_ptr<TRV_Sprite> BonusSprite(int kind) {
   return MakeSprite(data_names::kBonusSprites[kind - 1]);
@@ -36,13 +31,13 @@ void T_Square_Bonus::Draw(float x, float y, float rot, float hscale, float vscal
 }
 
 SQ_Bonus_Simple::SQ_Bonus_Simple(int kind_)
-    : T_Square_Bonus(kind_, EngineConstant(data_names::kConstBonusLifetime), true, true,
+    : T_Square_Bonus(kind_, pieceConstant(data_names::kConstBonusLifetime), true, true,
                      BonusSprite(kind_)) {}
 
 BonusActivation SQ_Bonus_Simple::activate(int) {
   switch (kind) {
     case BONUS_SCORE:
-      return {nullptr, SQA_NONE, EngineConstant(data_names::kConstScoreBonusScore), false};
+      return {nullptr, SQA_NONE, pieceConstant(data_names::kConstScoreBonusScore), false};
     case BONUS_TIME_FREEZE:
       return {nullptr, SQA_TIME, 0, false};
     case BONUS_PATH_REVEALER:
@@ -61,7 +56,7 @@ BonusActivation SQ_Bonus_Lock::activate(int) {
   if (broken) return {this, SQA_NONE, 0, true};
   burst();
   lifetime = 1;
-  return {this, SQA_SCORE, EngineConstant(data_names::kConstScoreBoxLock), true};
+  return {this, SQA_SCORE, pieceConstant(data_names::kConstScoreBoxLock), true};
 }
 
 bool SQ_Bonus_Lock::onRemove() {

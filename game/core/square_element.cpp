@@ -3,6 +3,7 @@
 #include <array>
 #include <stdexcept>
 
+#include "engine/core/ini.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/media/fx.h"
@@ -201,4 +202,8 @@ void pieceParticles(const char* name, float x, float y) {
   IRunningGame* game = getCurrentGame();
   if (!game) return;
   game->elementParticles().Add(name, static_cast<int>(x), static_cast<int>(y), true);
+}
+
+int pieceConstant(const char* key) {
+  return INI_GetInt(data_names::kEngineGameConstants, "DATA", key);
 }

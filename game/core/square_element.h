@@ -175,6 +175,9 @@ std::unique_ptr<T_Square_Element> createSquareElement(int kind, int color);
 void setBaseElementSpriteName(int n, const std::string& name);
 // A new sprite of a basic colour; a colour outside 1..5 is logged and gives a blank sprite.
 std::unique_ptr<TRV_Sprite> getBaseElementImage(int color);
+// A constant of the engine data's "gamedata\game_constans".DATA (0 when missing).
+int pieceConstant(const char* key);
+
 // A new sprite of "ice_part_a" .. "ice_part_d" and one of the effects "ice_break_a" ..
 // "ice_break_d", each at random: the flying pieces of a breaking lock.
 std::unique_ptr<TRV_Sprite> randomIcePartSprite();

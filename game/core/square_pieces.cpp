@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/ini.h"
 #include "engine/core/random.h"
 #include "engine/media/fx.h"
 #include "engine/media/sound.h"
@@ -20,18 +19,25 @@ constexpr int kCellCentre = 25;
 
 bool IsBasicColor(int color) { return color >= 1 && color <= 5; }
 
-int EngineConstant(const char* key) {
-  return INI_GetInt(data_names::kEngineGameConstants, "DATA", key);
-}
-
 // The action each bonus square queues, by kind 13 to 29.
 constexpr int kBonusSquareCodes[] = {
-    SQA_DESTROY_RIGHT,      SQA_DESTROY_LEFT,     SQA_DESTROY_UP,
-    SQA_DESTROY_DOWN,       SQA_DESTROY_HORIZONTAL, SQA_DESTROY_VERTICAL,
-    SQA_DESTROY_CROSS,      SQA_BOMB,             SQA_BOX_DESTROYER,
-    SQA_RANDOM_DESTROYER,   SQA_RANDOM_COLOR_DESTROYER, SQA_STONE_DESTROYER,
-    SQA_SCORE,              SQA_TIME,             SQA_PATH_OPENER,
-    SQA_PATH_REVEALER,      SQA_CB_FILLER,
+    SQA_DESTROY_RIGHT,
+    SQA_DESTROY_LEFT,
+    SQA_DESTROY_UP,
+    SQA_DESTROY_DOWN,
+    SQA_DESTROY_HORIZONTAL,
+    SQA_DESTROY_VERTICAL,
+    SQA_DESTROY_CROSS,
+    SQA_BOMB,
+    SQA_BOX_DESTROYER,
+    SQA_RANDOM_DESTROYER,
+    SQA_RANDOM_COLOR_DESTROYER,
+    SQA_STONE_DESTROYER,
+    SQA_SCORE,
+    SQA_TIME,
+    SQA_PATH_OPENER,
+    SQA_PATH_REVEALER,
+    SQA_CB_FILLER,
 };
 
 const data_names::BonusSquareNames& BonusSquare(int kind) {
@@ -207,13 +213,12 @@ bool SQ_Element_Jar::explode() {
 
 // --- emeralds, door, grass, empty marker
 
-SQ_Element_Emerald::SQ_Element_Emerald()
-    : T_Square_Element(ELEMENT_EMERALD, 2, true, true, false) {
+SQ_Element_Emerald::SQ_Element_Emerald() : T_Square_Element(ELEMENT_EMERALD, 2, true, true, false) {
   sprite = MakeSprite(data_names::kSpriteEmerald);
 }
 
 SquareItemResult SQ_Element_Emerald::take(int) {
-  return {nullptr, SQA_SCORE, EngineConstant(data_names::kConstScoreEmerald)};
+  return {nullptr, SQA_SCORE, pieceConstant(data_names::kConstScoreEmerald)};
 }
 
 SQ_Element_SuperEmerald::SQ_Element_SuperEmerald()
@@ -248,7 +253,6 @@ bool SQ_Element_Empty::explode() {
   explosionParticles();
   return false;
 }
-
 
 // --- stone
 

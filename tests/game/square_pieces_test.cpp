@@ -55,9 +55,6 @@ class FakeGame : public IRunningGame {
   PSGroup particles;
 };
 
-// The constants of the shipped engine data the answers carry.
-int Constant(const char* key) { return INI_GetInt(data_names::kEngineGameConstants, "DATA", key); }
-
 class PiecesTest : public FieldTest {
  protected:
   void SetUp() override {
@@ -96,7 +93,7 @@ struct KindCase {
   bool exploded;
 };
 
-int EmeraldScore() { return Constant(data_names::kConstScoreEmerald); }
+int EmeraldScore() { return pieceConstant(data_names::kConstScoreEmerald); }
 
 const KindCase kKinds[] = {
     {ELEMENT_BASIC, 2, true, true, true, 3, true, 0, false, true},
@@ -219,7 +216,7 @@ TEST_F(PiecesTest, LockedBonusSquareStaysAndQueuesNothing) {
   EXPECT_FALSE(square_->isMovable());
   EXPECT_FALSE(square_->isPassable());
   const SquareAnswer a = square_->collect(2);
-  EXPECT_EQ(a, (SquareAnswer{SQA_SCORE, Constant(data_names::kConstScoreBoxLock)}));
+  EXPECT_EQ(a, (SquareAnswer{SQA_SCORE, pieceConstant(data_names::kConstScoreBoxLock)}));
   EXPECT_FALSE(square_->isEmpty());
   EXPECT_TRUE(game_->actions.empty());
 
@@ -246,9 +243,8 @@ TEST_F(PiecesTest, CollectedAnswersQueueCodesTwoToSeventeenAndPayTheirValue) {
     SquareAnswer answer;
     bool queued;
   };
-  const Case cases[] = {{{0, 0}, false},   {{1, 150}, false}, {{2, 0}, true},
-                        {{6, 0}, true},    {{17, 5}, true},   {{18, 0}, false},
-                        {{117, 0}, false}, {{-1, 0}, false}};
+  const Case cases[] = {{{0, 0}, false}, {{1, 150}, false}, {{2, 0}, true},    {{6, 0}, true},
+                        {{17, 5}, true}, {{18, 0}, false},  {{117, 0}, false}, {{-1, 0}, false}};
   for (const Case& c : cases) {
     game_->actions.clear();
     EXPECT_EQ(actOnSquareAnswer(c.answer, 7, 8), c.answer.value);
@@ -355,7 +351,7 @@ TEST_F(PiecesTest, JarShowsTheBottomOfItsFillClampedToOneToAHundred) {
     const auto& body = quads[first].v;
     const auto& fill = quads[first + 1].v;
     const float h = body[2].y - body[0].y;
-    EXPECT_NEAR(fill[2].y, body[2].y, 0.01f);            // same bottom
+    EXPECT_NEAR(fill[2].y, body[2].y, 0.01f);             // same bottom
     EXPECT_NEAR(fill[2].y - fill[0].y, h * 0.4f, 0.01f);  // 40 % of the height
     // The bottom 40 % of the full jar's picture (both are 50 x 50 on one sheet).
     EXPECT_NEAR(fill[2].ty - fill[0].ty, (body[2].ty - body[0].ty) * 0.4f, 0.001f);
@@ -376,7 +372,7 @@ TEST_F(PiecesTest, GrassNamesItsNeighbourMaskInBinary) {
 // --- square bonuses
 
 TEST_F(PiecesTest, SquareBonusesAgeOutWithTheirParticleAndSound) {
-  const int lifetime = Constant(data_names::kConstBonusLifetime);
+  const int lifetime = pieceConstant(data_names::kConstBonusLifetime);
   ASSERT_GT(lifetime, 1);
   for (int kind = BONUS_SCORE; kind <= BONUS_BOX_DESTROYER; ++kind) {
     SCOPED_TRACE("bonus " + std::to_string(kind));
@@ -398,7 +394,7 @@ TEST_F(PiecesTest, BonusActivationsYieldTheirCodeAndDropTheBonus) {
     SquareAnswer answer;
   };
   const Case cases[] = {
-      {BONUS_SCORE, {0, Constant(data_names::kConstScoreBonusScore)}},
+      {BONUS_SCORE, {0, pieceConstant(data_names::kConstScoreBonusScore)}},
       {BONUS_TIME_FREEZE, {SQA_TIME, 0}},
       {BONUS_BOMB, {0, 0}},
       {BONUS_PATH_REVEALER, {SQA_PATH_REVEALER, 0}},
@@ -423,7 +419,7 @@ TEST_F(PiecesTest, LockPinsItsElementPaysAndBurstsOnceThenExpires) {
   EXPECT_EQ(square_->getBonusKind(), BONUS_LOCK);  // a lock does not age out
 
   const SquareAnswer a = square_->collect(3);
-  EXPECT_EQ(a, (SquareAnswer{SQA_SCORE, Constant(data_names::kConstScoreBoxLock)}));
+  EXPECT_EQ(a, (SquareAnswer{SQA_SCORE, pieceConstant(data_names::kConstScoreBoxLock)}));
   EXPECT_FALSE(square_->isEmpty());
   EXPECT_EQ(game_->hairlines.size(), 12u);
   // Taken again before it goes (a bomb in the same line): no second burst, no second pay.

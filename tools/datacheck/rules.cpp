@@ -775,8 +775,8 @@ void CheckPieceNames(Context& c) {
   NeedEndingEffect(c, data_names::kFxBoxElement);
   NeedParticleSystem(c, data_names::kPsExplosion);
   for (const char* name : data_names::kBonusExpiryParticles) NeedParticleSystem(c, name);
-  for (const char* name : {data_names::kSoundBoxDel, data_names::kSoundStoneDelete,
-                           data_names::kSoundLockDel})
+  for (const char* name :
+       {data_names::kSoundBoxDel, data_names::kSoundStoneDelete, data_names::kSoundLockDel})
     NeedSound(c, name);
 }
 
