@@ -42,6 +42,13 @@ class LevelSummary : public DialogFixture {
         << Record(800, 120, 6, 2) << "};\n";
   }
 
+  // A story level's summary of the run, opened and run for a few frames.
+  void ShowLevel(R& w, int level, int score, int timeMs, int line, int combo) {
+    w.setLevel(GAMETYPE_STORY, level);
+    w.setResults(score, timeMs, line, combo);
+    Show(w);
+  }
+
   // Frames with nothing pressed until the window reaches the phase (at most n frames).
   void RunTo(R& w, int phase, int n = 400) {
     for (int i = 0; i < n && w.getPhase() < phase; ++i) Frame(0, 0, false, false, &w);
@@ -74,9 +81,7 @@ TEST_F(LevelSummary, BetterResultsTakeOverTheirBestsUnderThePlayersName) {
   // shorter line and a better combo.
   WriteBests(Record(1500, 75, 9, 4));
   R w;
-  w.setLevel(GAMETYPE_STORY, 3);
-  w.setResults(2000, 75'999, 7, 5);
-  Show(w);
+  ShowLevel(w, 3, 2000, 75'999, 7, 5);
 
   EXPECT_TRUE(w.isNewRecord(R::kScore));
   EXPECT_FALSE(w.isNewRecord(R::kTime)) << "75.999 s is 75 s, no better than 75";
@@ -124,17 +129,13 @@ TEST_F(LevelSummary, AHoldersNameWithQuotesPercentAndBackslashRoundTrips) {
   WriteBests(Record(10, 500, 3, 1));
   {
     R w;
-    w.setLevel(GAMETYPE_STORY, 3);
-    w.setResults(20, 400'000, 4, 2);
-    Show(w);
+    ShowLevel(w, 3, 20, 400'000, 4, 2);
     ClickOk(w);
   }
   ASSERT_TRUE(selectProfile("Bob"));
   // The next summary of the level reads the name back and shows it as it stands.
   R w;
-  w.setLevel(GAMETYPE_STORY, 3);
-  w.setResults(0, 900'000, 0, 0);
-  Show(w);
+  ShowLevel(w, 3, 0, 900'000, 0, 0);
   for (R::Result r : {R::kScore, R::kTime, R::kLongestLine, R::kCombo}) {
     EXPECT_EQ(w.holderText(r).GetText(), name);
   }
@@ -150,9 +151,7 @@ TEST_F(LevelSummary, ABrokenBestsFileIsKeptAsideAndTheSummaryStillShows) {
     out << "story_bests = { { score = 12, score_name = \"Ann\" ";  // cut short
   }
   R w;
-  w.setLevel(GAMETYPE_STORY, 50);
-  w.setResults(300, 61'000, 5, 3);
-  Show(w);
+  ShowLevel(w, 50, 300, 61'000, 5, 3);
   EXPECT_TRUE(std::filesystem::exists(user_ / "level_bests.lua.broken"));
   // The shipped bests are blank, so every result is a record.
   for (R::Result r : {R::kScore, R::kTime, R::kLongestLine, R::kCombo}) {
@@ -221,10 +220,8 @@ TEST_F(LevelSummary, TheRevealWaitsOneDelayARowAndASkipShowsTheRestAFrameEach) {
 TEST_F(LevelSummary, WithoutABonusOkComesWithTheRecordMarksAndWaitsAWholeDelay) {
   WriteBests(Record(0, BestRecord::NO_TIME, 0, 0, ""));
   R w;
-  w.setLevel(GAMETYPE_STORY, 1);
-  w.setResults(100, 30'000, 3, 1);
+  ShowLevel(w, 1, 100, 30'000, 3, 1);
   ASSERT_FALSE(w.hasBonus());
-  Show(w);
   RunTo(w, 6);
   EXPECT_EQ(w.getPhase(), 6);
   EXPECT_TRUE(w.okButton().IsVisible());
@@ -235,9 +232,7 @@ TEST_F(LevelSummary, WithoutABonusOkComesWithTheRecordMarksAndWaitsAWholeDelay) 
 TEST_F(LevelSummary, EscapeDuringTheRevealCancelsAndStillWritesTheNewRecords) {
   WriteBests(Record(1500, 75, 9, 4));
   R w;
-  w.setLevel(GAMETYPE_STORY, 3);
-  w.setResults(1600, 70'000, 9, 4);
-  Show(w);
+  ShowLevel(w, 3, 1600, 70'000, 9, 4);
   ASSERT_LT(w.getPhase(), 4);
   Escape(w);
   PassEffectTime(w);
@@ -255,10 +250,8 @@ TEST_F(LevelSummary, ABrokenBonusOrDelayInTheGameDataNeitherStopsNorHangsTheWind
   RunGameLua("level_bonuses[4] = 7; game_constans.win_level_summary_delay = 'soon'");
   WriteBests(Record(0, BestRecord::NO_TIME, 0, 0, ""));
   R w;
-  w.setLevel(GAMETYPE_STORY, 4);
+  ShowLevel(w, 4, 100, 30'000, 3, 1);
   EXPECT_FALSE(w.hasBonus());
-  w.setResults(100, 30'000, 3, 1);
-  Show(w);
   ClickOk(w);
   EXPECT_TRUE(w.IsFinished());
   EXPECT_NE(Log().find("win_level_summary_delay"), std::string::npos);
