@@ -4,3 +4,4 @@
 dofile("texts/game_texts_en.lua")
 dofile("game_constants.lua")
 dofile("levels/levels.lua")
+dofile("intro.lua")

@@ -20,6 +20,7 @@
 #include "game/core/profile_manager.h"
 #include "game/dialogs/high_scores.h"
 #include "game/dialogs/options_file.h"
+#include "game/screens/hotkeys.h"
 
 namespace {
 
@@ -29,6 +30,8 @@ constexpr const char* kDefaultsFolder = "userdata";
 
 // Held for the whole run, so the engine sprite stays loaded while other owners come and go.
 std::unique_ptr<TRV_Sprite> g_emptySprite;
+// From start-up to shutdown; the close hook lets its actions go before a next run's start.
+std::unique_ptr<QJorneyDebug> g_hotkeys;
 
 void SetText(int index, const char* text) {
   EngineStateValue value;
@@ -130,8 +133,7 @@ int runGame() {
   return Q_Run();
 }
 
-// The hotkeys object (open, hotkeys and render hooks) and the dialogs' window effects (open
-// hook) join here when they exist.
+// The dialogs' window effects (open hook) join here when they exist.
 int A0_Open() {
   const bool started = Guarded("A0_Open", [] {
     copyDefaultUserFiles(kDefaultsFolder, Q_GetStateStr(Q_STATE_USERDATA));
@@ -141,6 +143,8 @@ int A0_Open() {
     CUR_SetVisible(true);
     CUR_SetNum(data_names::kCursorMenu);
     SND_LoadAll(SND_KIND_EFFECT);
+    g_hotkeys = std::make_unique<QJorneyDebug>();
+    g_hotkeys->Init();
     g_emptySprite = std::make_unique<TRV_Sprite>(data_names::kEmptySprite);
     readOptions();
     applyOptions();
@@ -156,6 +160,7 @@ int A0_Close(int) {
   Guarded("A0_Close", [] {
     g_emptySprite.reset();
     getModuleDispatcher().deleteAllModules();
+    g_hotkeys.reset();
   });
   return 1;
 }
@@ -169,14 +174,21 @@ bool A0_ExitQuery() {
   return mayClose;
 }
 
-int A0_Hotkeys() { return 1; }
+int A0_Hotkeys() {
+  return Guarded("A0_Hotkeys", [] {
+    if (g_hotkeys) g_hotkeys->Process();
+  });
+}
 
 int A0_Frame() {
   return Guarded("A0_Frame", [] { getModuleDispatcher().runFrame(getModulManager()); });
 }
 
 int A0_Render() {
-  return Guarded("A0_Render", [] { CUR_Draw(); });
+  return Guarded("A0_Render", [] {
+    CUR_Draw();
+    if (g_hotkeys) g_hotkeys->Draw();
+  });
 }
 
 void A0_FocusLost() { setGameFocusLost(true); }

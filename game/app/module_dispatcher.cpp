@@ -9,6 +9,7 @@
 #include "engine/core/timing.h"
 #include "engine/media/interfaces.h"
 #include "game/core/module_manager.h"
+#include "game/screens/intro.h"
 
 namespace {
 
@@ -42,7 +43,14 @@ class CappedFrameTime {
 ModuleDispatcher::~ModuleDispatcher() { deleteAllModules(); }
 
 // Each screen joins here when it exists (MODULE_GAME also starts its level).
-TRV_I_Module* ModuleDispatcher::buildModule(int) { return nullptr; }
+TRV_I_Module* ModuleDispatcher::buildModule(int moduleId) {
+  switch (moduleId) {
+    case MODULE_INTRO:
+      return new T_Intro;
+    default:
+      return nullptr;
+  }
+}
 
 void ModuleDispatcher::create(int id, const char* func) {
   deleteSlot(id);

@@ -14,6 +14,21 @@ inline constexpr const char* kCursors[] = {kCursorMenu, kCursorBonus1, kCursorBo
 // The sprite the game keeps loaded for the whole run.
 inline constexpr const char* kEmptySprite = "empty_sprite";
 
+// The intro: its loading screen, its logos "logo_1", "logo_2", ... (the first number the
+// data lacks ends them), its two fades, its texts and the game data's table of its waits.
+inline constexpr const char* kIntroBack = "intro_back";
+inline constexpr const char* kIntroProgressBar = "intro_progress_bar";
+inline constexpr const char* kLogoSpriteFormat = "logo_%d";
+inline constexpr const char* kIntroLogos[] = {"logo_1", "logo_2"};  // the ones we ship
+inline constexpr const char* kFxIntroAppear = "intro_appear";
+inline constexpr const char* kFxIntroDisappear = "intro_disappear";
+inline constexpr const char* kIntroLoadingText = "intro_loading";
+inline constexpr const char* kIntroAnykeyText = "intro_anykey";
+inline constexpr const char* kScreenTexts[] = {kIntroLoadingText, kIntroAnykeyText};
+inline constexpr const char* kIntroTable = "intro";
+inline constexpr const char* kIntroWaits[] = {"logo_time_to_live", "time_wait_to_click"};
+inline constexpr const char* kMusicMenu = "music_menu";
+
 // The field's path pieces, by path shape 1 to 6, and the door.
 inline constexpr const char* kPathSprites[] = {
     "spr_path_vertical",   "spr_path_horizontal", "spr_path_up_right",
@@ -28,21 +43,24 @@ inline constexpr const char* kSprites[] = {
     "gamefield_frame_left", "gamefield_frame_right", "lined_square",       "mainmenu_back",
     kPathSprites[0],        kPathSprites[1],         kPathSprites[2],      kPathSprites[3],
     kPathSprites[4],        kPathSprites[5],         kSpriteDoor,
+    kIntroBack,             kIntroProgressBar,       kIntroLogos[0],       kIntroLogos[1],
 };
 
-// Effects of the field and its pieces; each must end, since the field waits for it or the
-// piece drops it when it has finished.
+// Effects of the field, its pieces and the intro; each must end, since its owner waits for
+// it or drops what it animates when it has finished.
 inline constexpr const char* kFxElementFall = "element_fall";
 inline constexpr const char* kFxElementFallStart = "element_fall_start";
 inline constexpr const char* kFxBonusAppear = "bonus_appear";
 inline constexpr const char* kEndingEffects[] = {kFxElementFall, kFxElementFallStart,
-                                                 kFxBonusAppear};
+                                                 kFxBonusAppear, kFxIntroAppear,
+                                                 kFxIntroDisappear};
 
 // Sound effects of the field.
 inline constexpr const char* kSoundElementFall = "element_fall";
 inline constexpr const char* kSoundPathOpen = "path_open";
 inline constexpr const char* kSoundBonusDel = "bonus_del";
-inline constexpr const char* kSounds[] = {kSoundElementFall, kSoundPathOpen, kSoundBonusDel};
+inline constexpr const char* kSounds[] = {kSoundElementFall, kSoundPathOpen, kSoundBonusDel,
+                                          kMusicMenu};
 
 // Textures the main menu loads and frees itself.
 inline constexpr const char* kTextures[] = {"mainmenu_back"};

@@ -12,11 +12,13 @@
 #include "engine/core/engine.h"
 #include "engine/core/settings.h"
 #include "engine/run/engine_run.h"
+#include "game/app/module_dispatcher.h"
 #include "game/core/game_focus.h"
 #include "game/core/game_lua.h"
 #include "game/core/module_manager.h"
 #include "game/dialogs/high_scores.h"
 #include "game/dialogs/options_file.h"
+#include "game/screens/intro.h"
 #include "platform/hge.h"
 #include "platform/null_gfx.h"
 #include "tests/temp_env.h"
@@ -100,19 +102,23 @@ class GameRun : public ::testing::Test {
 };
 
 TEST_F(GameRun, StartsTheGameOnItsDataAndShutsDownCleanly) {
+  static const TRV_I_Module* firstScreen;
+  firstScreen = nullptr;
+  g_duringFrame = [] {
+    firstScreen = dynamic_cast<const T_Intro*>(getModuleDispatcher().getCurrentModule());
+  };
   EXPECT_EQ(Q_Run(), 0);
+  EXPECT_NE(firstScreen, nullptr);  // the intro is the first screen
   const std::string log = Log();
-  const size_t missing = log.find("[ WARNING :| ] A0_MAIN.A0_Open: module 0 does not exist");
   const size_t done = log.find("[ :) ] A0_MAIN.A0_Open: done");
-  ASSERT_NE(missing, std::string::npos) << log;  // no intro screen yet
-  EXPECT_LT(missing, done);
   // The open hook's services, in their order: effects, the kept sprite, the options.
   const size_t sounds = log.find("Q_SND.SND_LoadAll: all sounds successfully loaded");
   const size_t kept = log.find("sprite \"empty_sprite\"");
   EXPECT_LT(sounds, kept);
-  EXPECT_LT(kept, missing);
+  EXPECT_LT(kept, done);
   EXPECT_NE(log.find("AVERAGE FPS:"), std::string::npos);
   EXPECT_EQ(log.find("[ ERROR"), std::string::npos) << log;
+  EXPECT_EQ(log.find("[ WARNING"), std::string::npos) << log;
   EXPECT_NE(getGameLua().Get("texts").Type(), LUA_TNIL);  // the game data ran
   EXPECT_EQ(HighScores::read(1).size(), size_t(HighScores::maxPosition()));
   EXPECT_EQ(g_frames, 2);

@@ -716,6 +716,10 @@ void CheckRequiredNames(Context& c) {
     }
   }
   for (const char* name : data_names::kSprites) NeedSprite(c, c.Global("SPRITES"), name);
+  LuaNode texts = c.Global("gui").Field("TEXTS");
+  for (const char* name : data_names::kScreenTexts) {
+    if (!texts.Field(name).IsTable()) c.Fail(texts, "text " + Quote(name) + " is missing");
+  }
   // The field waits for these to end, or drops what they animate when they have.
   LuaNode fx = c.Global("FX");
   for (const char* name : data_names::kEndingEffects) {
@@ -779,6 +783,11 @@ void CheckEngineData(lua_State* L, const std::string& dataDir, std::vector<std::
 
 void CheckGameData(lua_State* L, std::vector<std::string>& problems) {
   Context c{L, "", problems, {}, {}, {}, {}};
+  LuaNode intro = c.Global(data_names::kIntroTable);
+  for (const char* key : data_names::kIntroWaits) {
+    if (!intro.Field(key).IsInt() || intro.Field(key).Int() < 1)
+      c.Fail(intro.Field(key), "a wait in whole milliseconds, at least 1, is needed");
+  }
   LuaNode lines = c.Global("texts").Field(data_names::kLongLineTexts);
   if (!lines.IsTable() || lines.Length() < 1) {
     c.Fail(lines, "a list of at least one text is needed");
