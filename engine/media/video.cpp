@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "platform/hge.h"
 #include "platform/hge_animation.h"
 #include "platform/hge_sprite.h"
+#include "platform/os.h"
 
 namespace {
 
@@ -755,11 +757,23 @@ void VID_SetTransform(float x, float y, float dx, float dy, float rot, float hsc
 bool VID_Snapshot(const char* fileName) {
   char path[600];
   if (Q_GetStateBool(Q_STATE_USER_FOLDERS)) {
-    std::snprintf(path, sizeof path, "%s\\%s.bmp", Q_GetStateStr(Q_STATE_USERDATA),
-                  Q_GetStateStr(Q_STATE_APP_NAME));
-    fileName = path;
+    // Numbered, so a new shot never replaces one the player kept.
+    fileName = nullptr;
+    for (int n = 1; n <= VID_MAX_SNAPSHOTS && !fileName; ++n) {
+      std::snprintf(path, sizeof path, "%s\\%s_%03d.bmp", Q_GetStateStr(Q_STATE_USERDATA),
+                    Q_GetStateStr(Q_STATE_APP_NAME), n);
+      std::error_code ec;
+      if (!std::filesystem::exists(PLAT_NormalizePath(path), ec) && !ec) fileName = path;
+    }
+    if (!fileName) {
+      LOG_Module(LOG_ERROR, kTag, "VID_Snapshot", "no free snapshot name in \"%s\"",
+                 Q_GetStateStr(Q_STATE_USERDATA));
+      return false;
+    }
   }
-  return Hge()->System_Snapshot(fileName);
+  if (Hge()->System_Snapshot(fileName)) return true;
+  LOG_Module(LOG_ERROR, kTag, "VID_Snapshot", "%s", Hge()->System_GetErrorMessage());
+  return false;
 }
 
 void VID_SetWindowed(bool windowed) {

@@ -1,0 +1,264 @@
+#include "game/screens/intro.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "game/app/module_dispatcher.h"
+#include "game/core/module_manager.h"
+#include "tests/game/game_run_fixture.h"
+
+namespace {
+
+using namespace game_run;
+using Command = std::pair<int, int>;
+
+// The commands queued for the next frame hook, left in the queue.
+std::vector<Command> Pending() {
+  std::vector<Command> out;
+  ModulManager& queue = getModulManager();
+  while (!queue.isEmpty()) out.push_back(queue.popCommand());
+  for (const auto& [command, id] : out) queue.pushCommand(command, id);
+  return out;
+}
+
+// Fed to SDL's queue, which the frame loop drains at the start of the next frame.
+void PushKey(bool down, SDL_Scancode scancode, SDL_Keycode symbol) {
+  SDL_Event e = {};
+  e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+  e.key.keysym.scancode = scancode;
+  e.key.keysym.sym = symbol;
+  SDL_PushEvent(&e);
+}
+void PushLeftButton(bool down) {
+  SDL_Event e = {};
+  e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+  SDL_PushEvent(&e);
+}
+
+// The real program on the null backend, with SDL's event queue up so a test can press keys.
+class InputRun : public GameRun {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
+    GameRun::SetUp();
+  }
+  void TearDown() override {
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+    GameRun::TearDown();
+  }
+  void AppendTo(const std::string& file, const std::string& lua) {
+    std::ofstream(env_.Path("work/" + file), std::ios::app) << "\n" << lua << "\n";
+  }
+};
+
+// What the intro showed at the end of each frame.
+struct IntroFrame {
+  int state;
+  int progress;
+  std::vector<Command> queued;
+};
+
+class IntroRun : public InputRun {
+ protected:
+  // Short fades and the given waits, so the whole intro runs in a few seconds of frames.
+  void Shorten(int logoMs, int clickMs) {
+    AppendTo("q_engine_data.lua",
+             "FX.intro_appear.lifetime = 60\n"
+             "FX.intro_appear.color_a.data = { 0, 0, 0, 60, 255, 255 }\n"
+             "FX.intro_disappear.lifetime = 60\n"
+             "FX.intro_disappear.color_a.data = { 0, 255, 255, 60, 0, 0 }\n"
+             "FX.SCRCONV_FADING_DARK.lifetime = 60");
+    AppendTo("q_gamedata.lua", "intro = { logo_time_to_live = " + std::to_string(logoMs) +
+                                   ", time_wait_to_click = " + std::to_string(clickMs) + " }");
+  }
+
+  // Runs until the intro is gone (or a minute of frames); clicks whenever it waits.
+  std::vector<IntroFrame> Run(bool click) {
+    static std::vector<IntroFrame>* seen;
+    static bool clicking, pressed;
+    std::vector<IntroFrame> frames;
+    seen = &frames;
+    clicking = click;
+    pressed = false;
+    g_quitAtFrame = 3600;
+    g_eachFrame = [] {
+      // Up in the frame after each press, so the skip action sees the button go up and down.
+      const bool wasPressed = pressed;
+      if (pressed) PushLeftButton(false);
+      pressed = false;
+      auto* intro = dynamic_cast<T_Intro*>(getModuleDispatcher().getModule(MODULE_INTRO));
+      if (!intro) {
+        Q_QuitFlag = true;
+        return;
+      }
+      seen->push_back({intro->getState(), intro->getProgress(), Pending()});
+      if (clicking && !wasPressed && (intro->getState() == 3 || intro->getState() == 9)) {
+        PushLeftButton(true);
+        pressed = true;
+      }
+    };
+    Q_Run();
+    return frames;
+  }
+
+  static std::vector<int> States(const std::vector<IntroFrame>& frames) {
+    std::vector<int> states;
+    for (const IntroFrame& f : frames) {
+      if (states.empty() || states.back() != f.state) states.push_back(f.state);
+    }
+    return states;
+  }
+};
+
+TEST_F(IntroRun, ShowsEachLogoThenLoadsAndHandsOverToTheMainMenu) {
+  struct Case {
+    const char* name;
+    int logoMs, clickMs;
+    bool click;
+  } cases[] = {
+      {"the waits run out", 50, 50, false},
+      {"a click skips each wait", 600000, 600000, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    NewRun();
+    Shorten(c.logoMs, c.clickMs);  // appended again: the later values hold
+    const std::vector<IntroFrame> frames = Run(c.click);
+    ASSERT_FALSE(frames.empty());
+    // Both shipped logos in and out, the loading screen, the wait, the fade to dark.
+    EXPECT_EQ(States(frames),
+              (std::vector<int>{1, 2, 3, 4, 5, 1, 2, 3, 4, 5, 1, 6, 7, 8, 9, 10, 11}));
+    int barFrames = 0, menuCreated = 0, handedOver = 0;
+    for (const IntroFrame& f : frames) {
+      barFrames += f.state == 8;
+      for (const Command& q : f.queued) {
+        if (q == Command{CMD_CREATE_MODULE, MODULE_MAINMENU}) {
+          ++menuCreated;
+          EXPECT_EQ(f.progress, 67);  // queued at 66, while the bar still runs
+        }
+      }
+      if (f.queued == std::vector<Command>{{CMD_DESTROY_MODULE, MODULE_INTRO},
+                                           {CMD_SET_CURRENT, MODULE_MAINMENU}}) {
+        ++handedOver;
+        EXPECT_EQ(f.state, 11);
+      }
+    }
+    EXPECT_EQ(barFrames, 100);
+    EXPECT_EQ(menuCreated, 1);
+    EXPECT_EQ(handedOver, 1);
+    const std::string log = Log();
+    // The effects are asked for again at 33: the summary line shows twice.
+    const size_t first = log.find("all sounds successfully loaded");
+    EXPECT_NE(log.find("all sounds successfully loaded", first + 1), std::string::npos);
+    EXPECT_EQ(log.find("[ ERROR"), std::string::npos) << log;  // the missing logo_3 is no error
+    EXPECT_EQ(getModuleDispatcher().getModule(MODULE_INTRO), nullptr);
+  }
+}
+
+TEST_F(IntroRun, WaitWithoutAClickIsNotSkippedByAClickDuringTheFadeIn) {
+  // A click made and released while the first logo fades in is not seen: the logo still
+  // waits its time.
+  Shorten(300, 50);
+  AppendTo("q_engine_data.lua", "FX.intro_appear.lifetime = 200");
+  static std::vector<IntroFrame>* seen;
+  std::vector<IntroFrame> frames;
+  seen = &frames;
+  g_quitAtFrame = 3600;
+  g_eachFrame = [] {
+    auto* intro = dynamic_cast<T_Intro*>(getModuleDispatcher().getModule(MODULE_INTRO));
+    if (!intro || intro->getState() == 5) {
+      Q_QuitFlag = true;
+      return;
+    }
+    seen->push_back({intro->getState(), intro->getProgress(), {}});
+    if (seen->size() == 3) PushLeftButton(true);
+    if (seen->size() == 4) PushLeftButton(false);
+  };
+  Q_Run();
+  ASSERT_GT(frames.size(), 4u);
+  EXPECT_EQ(frames[3].state, 2);  // the click arrived while fading in
+  int waitFrames = 0;
+  for (const IntroFrame& f : frames) waitFrames += f.state == 3;
+  EXPECT_GE(waitFrames, 300 / 17 - 2);  // the whole wait of about 18 frames
+}
+
+// Keys pressed in the given frames (down in one, up in the next) and a record of the
+// engine's windowed flag after each frame.
+class HotkeyRun : public InputRun {
+ protected:
+  struct Press {
+    int frame;
+    SDL_Scancode scancode;
+    SDL_Keycode symbol;
+    int heldFrames = 1;
+  };
+  std::vector<bool> Run(std::vector<Press> presses, int frames) {
+    static std::vector<Press>* script;
+    static std::vector<bool>* windowed;
+    std::vector<bool> flags;
+    script = &presses;
+    windowed = &flags;
+    g_quitAtFrame = frames;
+    g_eachFrame = [] {
+      windowed->push_back(Q_GetWindowed());
+      for (const Press& p : *script) {
+        if (g_frames == p.frame) PushKey(true, p.scancode, p.symbol);
+        if (g_frames == p.frame + p.heldFrames) PushKey(false, p.scancode, p.symbol);
+      }
+    };
+    Q_Run();
+    return flags;
+  }
+  std::string Shot(int n) const {
+    char name[32];
+    std::snprintf(name, sizeof name, "/Tamberlin_%03d.bmp", n);
+    return env_.Path(std::string(kUserFolder) + name);
+  }
+};
+
+TEST_F(HotkeyRun, ScreenshotKeysWriteNewNumberedBitmapsOfTheScreen) {
+  env_.Write(std::string(kUserFolder) + "/Tamberlin_001.bmp", "the player's own");
+  // F12 tapped, then F2 held for 20 frames (a third of a second): one shot at the press and
+  // about one each 100 ms after.
+  Run({{1, SDL_SCANCODE_F12, SDLK_F12}, {4, SDL_SCANCODE_F2, SDLK_F2, 20}}, 30);
+  EXPECT_EQ(env_.Read(std::string(kUserFolder) + "/Tamberlin_001.bmp"), "the player's own");
+  int shots = 0;
+  for (int n = 2; n < 10 && fs::exists(Shot(n)); ++n) {
+    SCOPED_TRACE(n);
+    SDL_Surface* bmp = SDL_LoadBMP(Shot(n).c_str());
+    ASSERT_NE(bmp, nullptr) << SDL_GetError();
+    EXPECT_EQ(bmp->w, 800);
+    EXPECT_EQ(bmp->h, 600);
+    SDL_FreeSurface(bmp);
+    ++shots;
+  }
+  EXPECT_GE(shots, 1 + 3);
+  EXPECT_LE(shots, 1 + 5);
+}
+
+TEST_F(HotkeyRun, WindowedKeysFlipTheEnginesModeAndShutdownWritesIt) {
+  const std::vector<bool> flags = Run({{1, SDL_SCANCODE_F11, SDLK_F11},
+                                       {3, SDL_SCANCODE_F9, SDLK_F9},
+                                       {5, SDL_SCANCODE_F11, SDLK_F11}},
+                                      8);
+  ASSERT_EQ(flags.size(), 8u);
+  EXPECT_EQ(flags, (std::vector<bool>{false, true, true, false, false, true, true, true}));
+  EXPECT_NE(User("screen.lua").find("is_windowed = 1;"), std::string::npos) << User("screen.lua");
+  // Started in a window, the first press goes to full screen: the engine's own flag flips.
+  NewRun();
+  const std::vector<bool> again = Run({{1, SDL_SCANCODE_F11, SDLK_F11}}, 3);
+  EXPECT_EQ(again, (std::vector<bool>{true, false, false}));
+  EXPECT_NE(User("screen.lua").find("is_windowed = 0;"), std::string::npos) << User("screen.lua");
+}
+
+}  // namespace
