@@ -42,8 +42,8 @@ inline constexpr const char* kSprites[] = {
     "element_base_4",       "element_base_5",        "gamefield_frame_up", "gamefield_frame_down",
     "gamefield_frame_left", "gamefield_frame_right", "lined_square",       "mainmenu_back",
     kPathSprites[0],        kPathSprites[1],         kPathSprites[2],      kPathSprites[3],
-    kPathSprites[4],        kPathSprites[5],         kSpriteDoor,
-    kIntroBack,             kIntroProgressBar,       kIntroLogos[0],       kIntroLogos[1],
+    kPathSprites[4],        kPathSprites[5],         kSpriteDoor,          kIntroBack,
+    kIntroProgressBar,      kIntroLogos[0],          kIntroLogos[1],
 };
 
 // Effects of the field, its pieces and the intro; each must end, since its owner waits for
@@ -52,8 +52,7 @@ inline constexpr const char* kFxElementFall = "element_fall";
 inline constexpr const char* kFxElementFallStart = "element_fall_start";
 inline constexpr const char* kFxBonusAppear = "bonus_appear";
 inline constexpr const char* kEndingEffects[] = {kFxElementFall, kFxElementFallStart,
-                                                 kFxBonusAppear, kFxIntroAppear,
-                                                 kFxIntroDisappear};
+                                                 kFxBonusAppear, kFxIntroAppear, kFxIntroDisappear};
 
 // Sound effects of the field.
 inline constexpr const char* kSoundElementFall = "element_fall";

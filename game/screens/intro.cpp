@@ -150,7 +150,8 @@ void T_Intro::update() {
 void T_Intro::showLoadingBar() {
   bar.SetRect(0, 0, std::max(1, barWidth * progress / 100), barHeight);
   if (progress == kProgressSounds) SND_LoadAll(SND_KIND_EFFECT);
-  if (progress == kProgressMainMenu) getModulManager().pushCommand(CMD_CREATE_MODULE, MODULE_MAINMENU);
+  if (progress == kProgressMainMenu)
+    getModulManager().pushCommand(CMD_CREATE_MODULE, MODULE_MAINMENU);
   if (++progress > kProgressDone) {
     loadingText.SetVisible(false, kTextFadeMs);
     anykeyText.SetVisible(true, kTextFadeMs);

@@ -2,11 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <libopenmpt/libopenmpt.hpp>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <libopenmpt/libopenmpt.hpp>
 #include <string>
 #include <vector>
 

@@ -481,7 +481,7 @@ TEST_F(Video, SnapshotInUserFolderModeTakesTheNextFreeNumber) {
   EXPECT_TRUE(VID_Snapshot(nullptr));
   EXPECT_TRUE(std::filesystem::exists(dir_ / "Shots_001.bmp"));
   EXPECT_GT(std::filesystem::file_size(dir_ / "Shots_003.bmp"), 54u);  // a header and pixels
-  EXPECT_EQ(std::filesystem::file_size(dir_ / "Shots_002.bmp"), 4u);  // never replaced
+  EXPECT_EQ(std::filesystem::file_size(dir_ / "Shots_002.bmp"), 4u);   // never replaced
   EXPECT_FALSE(std::filesystem::exists(dir_ / "ignored.bmp"));
 }
 

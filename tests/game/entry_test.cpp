@@ -34,7 +34,6 @@ using namespace game_run;
 const char* const kDefaultFiles[] = {"profiles.lua", "options.lua",     "highscores.lua",
                                      "screen.lua",   "level_bests.lua", "default_profile.lua"};
 
-
 TEST_F(GameRun, StartsTheGameOnItsDataAndShutsDownCleanly) {
   static const TRV_I_Module* firstScreen;
   firstScreen = nullptr;
