@@ -10,13 +10,7 @@ if [ -z "${INTRO_TEST_SERVER:-}" ]; then
   exec env -u DISPLAY INTRO_TEST_SERVER=1 xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
 fi
 source "$(dirname "$0")/game_env.bash"
-for tool in xdotool import convert identify openbox; do
-  command -v "$tool" >/dev/null 2>&1 || fail "$tool is missing (scripts/deps installs it)"
-done
-openbox >/dev/null 2>&1 &
-wm=$!
-sleep 0.5
-trap 'kill "$wm" 2>/dev/null; cleanup' EXIT
+start_window_manager xdotool import convert identify
 
 # The game's 800 x 600 window as a picture named $1 (kept in $INTRO_SHOTS when set).
 shot() {
