@@ -12,6 +12,7 @@ screen = {}
 
 dofile("engine/fx_base.lua")
 dofile("engine/fx.lua")
+dofile("engine/game_fx.lua")
 dofile("engine/fx_field.lua")
 dofile("engine/fx_intro.lua")
 dofile("engine/art.lua") -- made by the build from art/*/*.sheet
@@ -24,3 +25,4 @@ dofile("engine/sounds.lua")
 dofile("engine/particles.lua")
 dofile("engine/scrconv.lua")
 dofile("engine/windows.lua")
+dofile("engine/game_constants.lua")

@@ -3,5 +3,6 @@
 
 dofile("texts/game_texts_en.lua")
 dofile("game_constants.lua")
+dofile("game_start.lua")
 dofile("levels/levels.lua")
 dofile("intro.lua")

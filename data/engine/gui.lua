@@ -44,6 +44,8 @@ gui.BUTTONS.game_menu = {
   "game_menu_normal", "game_menu_pressed",
   "", "", false, false, false, false,
 }
+-- Placed on the left board, under the helper board.
+gui_ld.BUTTONS.game_menu = { "game_menu", 35, 550, 1, "Menu", "font_ui", "font_ui", "font_ui", true }
 
 -- The check box, 32 x 32 with its text to the right (left-aligned): text offsets, ms,
 -- hover and press frames, hit rectangle, two states (unticked, ticked), each a normal and a

@@ -18,9 +18,9 @@ T.intro_loading = { 400, 540, "Loading...", "font_ui", 2, 1 }
 T.intro_anykey = { 400, 540, "Press any key to continue", "font_ui", 2, 0 }
 
 -- The game's head-up display, left of the field.
-T.game_text_map_number = { 125, 40, "", "font_small", 2, 1 }
-T.game_text_scores = { 125, 90, "", "font_title", 2, 1 }
-T.game_text_lifes = { 125, 150, "", "font_ui", 2, 1 }
+T.game_text_map_number = { 115, 34, "", "font_small", 2, 1 }
+T.game_text_scores = { 124, 87, "", "font_ui", 2, 1 }
+T.game_text_lifes = { 137, 137, "", "font_ui", 2, 1 }
 T.game_text_go = { 500, 270, "Go!", "font_title", 2, 1 }
 T.game_text_time_bonus = { 500, 230, "", "font_title", 2, 1 }
 T.game_text_time_out = { 500, 270, "Time is out!", "font_title", 2, 1 }
@@ -30,10 +30,10 @@ T.game_text_endless_game = { 500, 230, "Endless game", "font_title", 2, 1 }
 T.game_text_great = { 500, 270, "Great!", "font_title", 2, 1 }
 
 -- The banner at the start of a level.
-T.game_start_level_number = { 500, 200, "", "font_title", 2, 1 }
+T.game_start_level_number = { 500, 212, "", "font_title", 2, 1 }
 T.game_start_level_phrase_0 = { 500, 260, "Open the path to the door", "font_ui", 2, 1 }
 T.game_start_level_phrase_1 = { 500, 290, "before the time runs out!", "font_ui", 2, 1 }
-T.game_start_anykey = { 500, 350, "Press any key to start", "font_small", 2, 1 }
+T.game_start_anykey = { 500, 372, "Press any key to start", "font_small", 2, 1 }
 
 -- Dialog texts, centred on the middle of their window: x is half the template's width
 -- (WINDOW_TINY and WINDOW_SMALL 320, WINDOW_MEDIUM 448) and y the middle of the line. In

@@ -18,6 +18,7 @@ ps.SOURCE_PS = {
   burst = { "particles\\burst.psi", "particle_0", 0, 1 },
   trail = { "particles\\trail.psi", "particle_0", 0, 1 },
   swirl = { "particles\\swirl.psi", "particle_3", 0, 1 },
+  frost = { "particles\\frost.psi", "particle_1", 0, 1 },
 }
 
 ps.ORIGINAL_PS = {
@@ -35,4 +36,8 @@ ps.ORIGINAL_PS = {
   button_hover = { 0, 0, 0, 0, false, 1, 120, 24, 3, 0, "swirl", -40, 0, "sparkle", 40, 0 },
   -- a flash at a pressed button
   button_press = { 0, 0, 150, 150, true, -1, 0, 0, 0, 0, "burst", 0, 0 },
+  -- glints that mark the cell a bomb would blast, moved along with the cursor, until the game ends
+  bomb_highlight = { 0, 0, 0, 0, false, -1, 0, 0, 0, 0, "sparkle", 0, 0 },
+  -- icy stars over the timer when a time freeze arrives
+  freeze_add = { 0, 0, 700, 900, true, -1, 0, 0, 0, 0, "frost", 0, 0, "sparkle", 0, 0 },
 }

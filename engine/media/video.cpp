@@ -15,6 +15,7 @@
 #include "engine/core/settings.h"
 #include "engine/core/text_copy.h"
 #include "engine/core/timing.h"
+#include "engine/core/user_file.h"
 #include "engine/media/fx.h"
 #include "engine/media/fx_lua.h"
 #include "engine/media/particles.h"
@@ -755,21 +756,23 @@ void VID_SetTransform(float x, float y, float dx, float dy, float rot, float hsc
 }
 
 bool VID_Snapshot(const char* fileName) {
-  char path[600];
+  std::string path;
   if (Q_GetStateBool(Q_STATE_USER_FOLDERS)) {
     // Numbered, so a new shot never replaces one the player kept.
-    fileName = nullptr;
-    for (int n = 1; n <= VID_MAX_SNAPSHOTS && !fileName; ++n) {
-      std::snprintf(path, sizeof path, "%s\\%s_%03d.bmp", Q_GetStateStr(Q_STATE_USERDATA),
-                    Q_GetStateStr(Q_STATE_APP_NAME), n);
+    for (int n = 1; n <= VID_MAX_SNAPSHOTS && path.empty(); ++n) {
+      char name[VID_NAME_SIZE + 8];
+      std::snprintf(name, sizeof name, "%s_%03d.bmp", Q_GetStateStr(Q_STATE_APP_NAME), n);
+      path = UFILE_UserPath(name);
+      if (path.empty()) return false;  // no user folder: nowhere to keep it
       std::error_code ec;
-      if (!std::filesystem::exists(PLAT_NormalizePath(path), ec) && !ec) fileName = path;
+      if (std::filesystem::exists(PLAT_NormalizePath(path), ec) || ec) path.clear();
     }
-    if (!fileName) {
+    if (path.empty()) {
       LOG_Module(LOG_ERROR, kTag, "VID_Snapshot", "no free snapshot name in \"%s\"",
                  Q_GetStateStr(Q_STATE_USERDATA));
       return false;
     }
+    fileName = path.c_str();
   }
   if (Hge()->System_Snapshot(fileName)) return true;
   LOG_Module(LOG_ERROR, kTag, "VID_Snapshot", "%s", Hge()->System_GetErrorMessage());

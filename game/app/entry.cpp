@@ -29,9 +29,10 @@ constexpr const char* kGameData = "q_gamedata.lua";
 constexpr const char* kDefaultsFolder = "userdata";
 
 // Held for the whole run, so the engine sprite stays loaded while other owners come and go.
-std::unique_ptr<TRV_Sprite> g_emptySprite;
+// A plain pointer: a static destructor would free the sprite after the video module is gone.
+TRV_Sprite* g_emptySprite = nullptr;
 // From start-up to shutdown; the close hook lets its actions go before a next run's start.
-std::unique_ptr<QJorneyDebug> g_hotkeys;
+QJorneyDebug* g_hotkeys = nullptr;
 
 void SetText(int index, const char* text) {
   EngineStateValue value;
@@ -143,9 +144,12 @@ int A0_Open() {
     CUR_SetVisible(true);
     CUR_SetNum(data_names::kCursorMenu);
     SND_LoadAll(SND_KIND_EFFECT);
-    g_hotkeys = std::make_unique<QJorneyDebug>();
+    delete g_hotkeys;
+    g_hotkeys = new QJorneyDebug;
     g_hotkeys->Init();
-    g_emptySprite = std::make_unique<TRV_Sprite>(data_names::kEmptySprite);
+    delete g_emptySprite;
+    g_emptySprite = nullptr;
+    g_emptySprite = new TRV_Sprite(data_names::kEmptySprite);
     readOptions();
     applyOptions();
     getActiveProfile()->setGameMode(GAMETYPE_STORY);
@@ -158,9 +162,11 @@ int A0_Open() {
 
 int A0_Close(int) {
   Guarded("A0_Close", [] {
-    g_emptySprite.reset();
+    delete g_emptySprite;
+    g_emptySprite = nullptr;
     getModuleDispatcher().deleteAllModules();
-    g_hotkeys.reset();
+    delete g_hotkeys;
+    g_hotkeys = nullptr;
   });
   return 1;
 }

@@ -9,6 +9,7 @@
 #include "engine/core/timing.h"
 #include "engine/media/interfaces.h"
 #include "game/core/module_manager.h"
+#include "game/play/game_factory.h"
 #include "game/screens/intro.h"
 
 namespace {
@@ -42,11 +43,13 @@ class CappedFrameTime {
 
 ModuleDispatcher::~ModuleDispatcher() { deleteAllModules(); }
 
-// Each screen joins here when it exists (MODULE_GAME also starts its level).
+// Each screen joins here when it exists.
 TRV_I_Module* ModuleDispatcher::buildModule(int moduleId) {
   switch (moduleId) {
     case MODULE_INTRO:
       return new T_Intro;
+    case MODULE_GAME:
+      return createGameModule();  // started at the profile's level
     default:
       return nullptr;
   }

@@ -24,7 +24,6 @@ inline constexpr const char* kFxIntroAppear = "intro_appear";
 inline constexpr const char* kFxIntroDisappear = "intro_disappear";
 inline constexpr const char* kIntroLoadingText = "intro_loading";
 inline constexpr const char* kIntroAnykeyText = "intro_anykey";
-inline constexpr const char* kScreenTexts[] = {kIntroLoadingText, kIntroAnykeyText};
 inline constexpr const char* kIntroTable = "intro";
 inline constexpr const char* kIntroWaits[] = {"logo_time_to_live", "time_wait_to_click"};
 inline constexpr const char* kMusicMenu = "music_menu";
@@ -38,12 +37,87 @@ inline constexpr const char* kSpriteDoor = "element_door";
 
 // Sprites the game loads by name.
 inline constexpr const char* kSprites[] = {
-    kEmptySprite,           "element_base_1",        "element_base_2",     "element_base_3",
-    "element_base_4",       "element_base_5",        "gamefield_frame_up", "gamefield_frame_down",
-    "gamefield_frame_left", "gamefield_frame_right", "lined_square",       "mainmenu_back",
-    kPathSprites[0],        kPathSprites[1],         kPathSprites[2],      kPathSprites[3],
-    kPathSprites[4],        kPathSprites[5],         kSpriteDoor,          kIntroBack,
-    kIntroProgressBar,      kIntroLogos[0],          kIntroLogos[1],
+    kEmptySprite,
+    "element_base_1",
+    "element_base_2",
+    "element_base_3",
+    "element_base_4",
+    "element_base_5",
+    "gamefield_frame_up",
+    "gamefield_frame_down",
+    "gamefield_frame_left",
+    "gamefield_frame_right",
+    "lined_square",
+    "mainmenu_back",
+    kPathSprites[0],
+    kPathSprites[1],
+    kPathSprites[2],
+    kPathSprites[3],
+    kPathSprites[4],
+    kPathSprites[5],
+    kSpriteDoor,
+    // The game screen's HUD frame and board.
+    "spr_background_0",
+    "spr_background_1",
+    "spr_background_2",
+    "spr_background_3",
+    "spr_background_4",
+    "spr_background_5",
+    "spr_background_6",
+    "spr_background_7",
+    "game_bonus_board_back",
+    "selected_element_for_change",
+    // The minimap.
+    "minimap_background",
+    "minimap_border",
+    "minimap_empty_square",
+    "minimap_path",
+    "minimap_path_start",
+    "minimap_pers",
+    "minimap_door",
+    "minimap_progress_bar",
+    "minimap_progress_bar_end",
+    "minimap_progress_bar_border",
+    // The timer, the panels, the scroll arrows and the bomb's mark.
+    "timer_background",
+    "timer_liquid",
+    "timer_liquid_warning",
+    "timer_glass",
+    "timer_ice",
+    "timer_liquid_end",
+    "game_score_panel",
+    "game_life_panel",
+    "arrow_up",
+    "arrow_down",
+    "arrow_left",
+    "arrow_right",
+    "bomb_highlight",
+    // The path hints and the combo bar.
+    "spr_hint_path_left",
+    "spr_hint_path_right",
+    "spr_hint_path_up",
+    "spr_hint_path_down",
+    "cb_progress_foreground_1",
+    "cb_progress_foreground_2",
+    "cb_progress_foreground_3",
+    "cb_progress_foreground_4",
+    "cb_progress_foreground_5",
+    "cb_progress_foreground_6",
+    "cb_progress_foreground_7",
+    "cb_progress_foreground_8",
+    "cb_progress_foreground_9",
+    "cb_reminder_effect_1",
+    "cb_reminder_effect_2",
+    "cb_reminder_effect_3",
+    "cb_reminder_effect_4",
+    // The level-start banner.
+    "start_info_background",
+    "start_info_circle",
+    // The intro.
+    kIntroBack,
+    kIntroProgressBar,
+    kIntroLogos[0],
+    kIntroLogos[1],
 };
 
 // Effects of the field, its pieces and the intro; each must end, since its owner waits for
@@ -58,8 +132,85 @@ inline constexpr const char* kEndingEffects[] = {kFxElementFall, kFxElementFallS
 inline constexpr const char* kSoundElementFall = "element_fall";
 inline constexpr const char* kSoundPathOpen = "path_open";
 inline constexpr const char* kSoundBonusDel = "bonus_del";
-inline constexpr const char* kSounds[] = {kSoundElementFall, kSoundPathOpen, kSoundBonusDel,
-                                          kMusicMenu};
+
+// Sprites the game draws along a line effect of their own.
+inline constexpr const char* kLineSprites[] = {"timer_liquid_warning", "cb_reminder_effect_1",
+                                               "cb_reminder_effect_2", "cb_reminder_effect_3",
+                                               "cb_reminder_effect_4"};
+
+// Effects the game starts by name.
+inline constexpr const char* kEffects[] = {
+    "line_back_change",
+    "random_element_appear",
+    "random_bonus_appear",
+    "gamefield_appear",
+    "gamefield_disappear",
+    "minimap_appear",
+    "minimap_disappear",
+    "timer_appear",
+    "timer_disappear",
+    "score_appear",
+    "score_disappear",
+    "life_appear",
+    "life_disappear",
+    "start_info_appear",
+    "start_info_disappear",
+    "text_go",
+    "animal_appear",
+    "animal_disappear",
+    "text_press_any_key_appear",
+    "text_press_any_key_disappear",
+    "text_time_bonus_appear",
+    "text_time_bonus_disappear",
+    "text_time_out_appear",
+    "text_game_over_appear",
+    "text_new_wallpaper_appear",
+    "text_new_wallpaper_disappear",
+    "timer_ice_appear",
+    "timer_ice_disappear",
+    "simple_path_hint_left",
+    "simple_path_hint_right",
+    "simple_path_hint_up",
+    "simple_path_hint_down",
+    "complex_path_hint_left",
+    "complex_path_hint_right",
+    "complex_path_hint_up",
+    "complex_path_hint_down",
+    "area_hint",
+    // Frame counters.
+    "cnt_sound_timer_warning",
+    "lock_respawner",
+};
+
+// Particle systems (ps.ORIGINAL_PS) the game launches by name.
+inline constexpr const char* kParticleSystems[] = {"bomb_highlight", "freeze_add"};
+
+// Texts of gui.TEXTS the game builds as widgets.
+inline constexpr const char* kGuiTexts[] = {
+    "game_text_scores",
+    "game_text_lifes",
+    "game_text_go",
+    "game_text_time_bonus",
+    "game_text_time_out",
+    "game_text_game_over",
+    "game_text_press_any_key_to_continue",
+    "game_text_map_number",
+    "game_start_level_number",
+    "game_start_level_phrase_0",
+    "game_start_level_phrase_1",
+    "game_start_anykey",
+    kIntroLoadingText,
+    kIntroAnykeyText,
+};
+inline constexpr const char* kStartInfoBackground = "start_info_background";
+inline constexpr const char* kStartInfoCircle = "start_info_circle";
+inline constexpr const char* kGameStartLevelNumber = "game_start_level_number";
+inline constexpr const char* kGameStartPhrase0 = "game_start_level_phrase_0";
+inline constexpr const char* kGameStartPhrase1 = "game_start_level_phrase_1";
+inline constexpr const char* kGameStartAnyKey = "game_start_anykey";
+
+// The game screen's menu button of gui_ld.BUTTONS; it wears the look kGameMenuLook.
+inline constexpr const char* kGameMenuButton = "game_menu";
 
 // Textures the main menu loads and frees itself.
 inline constexpr const char* kTextures[] = {"mainmenu_back"};
@@ -137,11 +288,98 @@ inline constexpr TextList kEngineTextLists[] = {
 };
 // The game data's texts.LONG_LINE, one picked at random: at least one entry.
 inline constexpr const char* kLongLineTexts = "LONG_LINE";
+// Sub-table of the engine data's texts with the level-start banner's texts.
+inline constexpr const char* kLevelStartTexts = "LEVEL_START";
+// The game data's list of the banner pictures' sprite names, one a story level ("" none).
+inline constexpr const char* kGameStartSprites = "game_start_sprite";
+// The engine-store table of the constants the field's pieces read through the engine data.
+inline constexpr const char* kEngineGameConstants = "gamedata\\game_constans";
+inline constexpr const char* kEngineGameConstantKeys[] = {"bonus_livetime", "score_bonus_score",
+                                                          "score_box_lock", "score_emerald"};
+
+// Sounds the game plays by name.
+inline constexpr const char* kSoundTimerFreeze = "timer_freeze";
+inline constexpr const char* kSoundTimerUnfreeze = "timer_unfreeze";
+inline constexpr const char* kSoundMenuIn = "menu_in";
+inline constexpr const char* kSoundMenuMoveNormal = "menu_move_normal";
+inline constexpr const char* kSounds[] = {kSoundElementFall,   kSoundPathOpen, kSoundBonusDel,
+                                          kSoundTimerFreeze,   kSoundTimerUnfreeze, kSoundMenuIn,
+                                          kSoundMenuMoveNormal, kMusicMenu};
+
+// The game's constants, the global table `game_constans` of the game data, by form. The
+// game reads every key when it is built, so a missing one stops the build, not the play.
+inline constexpr const char* kGameConstants = "game_constans";
+inline constexpr const char* kGameConstantInts[] = {
+    "TIME_PATH",
+    "MINIMAL_LINE_LENGTH_EMERALD_AWARD",
+    "MINIMAL_LINE_LENGTH_SUPEREMERALD_AWARD",
+    "FREEZE_DURATION",
+    "timer_warning_time",
+    "time_to_show_help",
+    "super_long_line",
+    "score_bonus",
+    "score_lock",
+    "score_path",
+    "score_box",
+    "score_bonus_score",
+    "squares_affected_by_random_destroyer",
+    "PATH_OPENER_DELAY",
+    "PATH_OPENER_POWER",
+    "show_compplex_path_time",
+    "score_jar",
+    "jar_effect_delay",
+    "bonus_effect_time",
+    "cb_shuffle_from_level",
+    "cb_change_from_level",
+    "cb_pathreveal_from_level",
+    "cb_pahtopen_from_level",
+    "no_moves_phase0_time",
+    "no_moves_phase1_time",
+    "no_moves_phase2_time",
+    "pause_before_trophy",
+    "trophy_chain_length",
+    "trophy_combo1",
+    "trophy_combo2",
+    "trophy_elements1",
+    "trophy_elements2",
+    "trophy_special_figure1",
+    "trophy_special_figure2",
+    "last_level",
+    "time_bonus_koef",
+    "time_bonus_score_sound",
+    "trophy_level_warning1",
+    "trophy_level_warning2",
+    "trophy_level_helper1",
+    "trophy_level_helper2",
+    "endless_last_level",
+    "trophy_level_endless1",
+    "trophy_level_endless2",
+    "trophy_level_endless3",
+    "win_level_summary_delay",
+};
+inline constexpr const char* kGameConstantNumbers[] = {"score_add_speed"};
+// Arrays of at least one whole number.
+inline constexpr const char* kGameConstantIntLists[] = {"TIME_BONUS", "score_line_size"};
+// {x, y} pairs of numbers.
+inline constexpr const char* kGameConstantPairs[] = {
+    "delta_lifes_story",        "delta_lifes_endless",      "delta_score_story",
+    "delta_score_endless",      "delta_timer_story",        "delta_timer_endless",
+    "dog_idle_hotspot",         "dog_idle_flipped_hotspot", "dog_walk_hotspot",
+    "dog_walk_flipped_hotspot", "cat_idle_hotspot",
+};
+// Helper buttons: draw_coords {x, y}, active_area {x1, y1, x2, y2} and four sprite names.
+inline constexpr const char* kGameConstantHelperButtons[] = {
+    "helper_button_shuffle", "helper_button_change", "helper_button_path_open",
+    "helper_button_path_reveal"};
+inline constexpr const char* kHelperButtonSprites[] = {"spr_unavaible", "spr_avaible", "spr_ready",
+                                                       "spr_active"};
+// Long-line blasts: {line_length, ps_name, sound_reach, sound_collect, mask of 11 x 11}.
+inline constexpr const char* kGameConstantLongLines = "long_line_bonus";
+inline constexpr int kLongLineMaskSize = 11;
 
 // The game data's level tables and the constants the level set-up divides by.
 inline constexpr const char* kStoryLevelTable = "story_level";
 inline constexpr const char* kEndlessLevelTable = "endless_level";
-inline constexpr const char* kGameConstants = "game_constans";
 
 // Tips the game shows in play (the tips table's keys); each must be shown one time only,
 // or it would open again on every frame its condition holds.

@@ -5,7 +5,6 @@
 
 #include "engine/core/input.h"
 #include "engine/core/log.h"
-#include "engine/core/timing.h"
 #include "engine/media/screen_transition.h"
 #include "engine/media/sound.h"
 #include "engine/media/video.h"
@@ -68,12 +67,6 @@ void T_Intro::deleteLogo() {
   logo = -1;
 }
 
-bool T_Intro::tickWait() {
-  if (waitLeft <= 0) return true;
-  waitLeft -= TIME_GetDelta();
-  return false;
-}
-
 void T_Intro::update() {
   switch (state) {
     case 0:
@@ -96,13 +89,13 @@ void T_Intro::update() {
     case 2:
       fx.Update();
       if (fx.IsFinished()) {
-        waitLeft = logoTimeToLive;
+        countdown.set(logoTimeToLive);
         state = 3;
       }
       break;
     case 3:
       // The wait is not counted down in the frame of the click.
-      if (skip.IsTriggered() || tickWait()) state = 4;
+      if (skip.IsTriggered() || countdown.tick()) state = 4;
       break;
     case 4:
       fx.Load(data_names::kFxIntroDisappear, kFxNotGiven, kFxNotGiven, kFxNotGiven, kFxNotGiven);
@@ -127,7 +120,7 @@ void T_Intro::update() {
       showLoadingBar();
       break;
     case 9:
-      if (skip.IsTriggered() || tickWait()) state = 10;
+      if (skip.IsTriggered() || countdown.tick()) state = 10;
       break;
     case 10:
       SCRCONV_SetHalo(0);
@@ -155,7 +148,7 @@ void T_Intro::showLoadingBar() {
   if (++progress > kProgressDone) {
     loadingText.SetVisible(false, kTextFadeMs);
     anykeyText.SetVisible(true, kTextFadeMs);
-    waitLeft = timeWaitToClick;
+    countdown.set(timeWaitToClick);
     state = 9;
   }
 }

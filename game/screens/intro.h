@@ -13,6 +13,7 @@
 #include "engine/media/fx.h"
 #include "engine/media/interfaces.h"
 #include "engine/media/trv_sprite.h"
+#include "game/core/game_timer.h"
 
 class T_Intro : public TRV_I_Module {
  public:
@@ -29,8 +30,6 @@ class T_Intro : public TRV_I_Module {
   void draw();
   void deleteLogo();
   void showLoadingBar();
-  // The wait's rule: run out once the time is used up, noticed on the next tick.
-  bool tickWait();
 
   TRV_Sprite back;
   TRV_Sprite bar;
@@ -39,7 +38,7 @@ class T_Intro : public TRV_I_Module {
   int logo = -1;
   CFX fx;
   int logoNumber = 0;
-  int waitLeft = -1;
+  Countdown countdown{-1};
   bool handedOver = false;
   TRV_Act skip;
   int state = 0;

@@ -1,14 +1,10 @@
 #!/usr/bin/env bash
 # The real program shows the intro: the studio's logo on black, then the loading screen with
 # the title and a growing bar, then it hands over to the main menu; F12 writes a numbered
-# 800 x 600 screenshot into the user folder. Runs on an X server of its own with a window
-# manager, presses keys with xdotool and reads the screen back with ImageMagick.
+# 800 x 600 screenshot into the user folder. Runs with a window manager, presses keys with
+# xdotool and reads the window back with ImageMagick.
 # Usage: intro.sh <tamberlin> <data dir>; INTRO_SHOTS=<folder> keeps the screen pictures.
 set -uo pipefail
-if [ -z "${INTRO_TEST_SERVER:-}" ]; then
-  command -v xvfb-run >/dev/null 2>&1 || { echo "SKIP: no xvfb-run" >&2; exit 0; }
-  exec env -u DISPLAY INTRO_TEST_SERVER=1 xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
-fi
 source "$(dirname "$0")/game_env.bash"
 start_window_manager xdotool import convert identify
 

@@ -29,6 +29,7 @@ std::string RunMessage(const char* file) {
 
 std::vector<std::string> CheckDataFolder(const std::string& folder) {
   std::vector<std::string> problems;
+  EngineNames names;
   std::error_code ec;
   const std::filesystem::path before = std::filesystem::current_path(ec);
   const std::string absolute = std::filesystem::absolute(folder, ec).string();
@@ -37,14 +38,14 @@ std::vector<std::string> CheckDataFolder(const std::string& folder) {
   if (!INI_Init()) {
     problems.push_back(std::string(kEngineData) + ": does not run: " + RunMessage(kEngineData));
   } else {
-    CheckEngineData(INI_GetState(), ".", problems);
+    CheckEngineData(INI_GetState(), ".", problems, &names);
   }
   INI_Done();
 
   try {
     TRV_LuaScript game;
     game.DoFile(kGameData);
-    CheckGameData(game.GetState(), problems);
+    CheckGameData(game.GetState(), problems, names);
   } catch (const TRVE_LuaDoFileError& e) {
     problems.push_back(std::string(kGameData) + ": does not run: " + e.GetLuaMessage());
   } catch (const TRVE_LuaError& e) {

@@ -716,10 +716,30 @@ void CheckRequiredNames(Context& c) {
     }
   }
   for (const char* name : data_names::kSprites) NeedSprite(c, c.Global("SPRITES"), name);
-  LuaNode texts = c.Global("gui").Field("TEXTS");
-  for (const char* name : data_names::kScreenTexts) {
-    if (!texts.Field(name).IsTable()) c.Fail(texts, "text " + Quote(name) + " is missing");
+  for (const char* name : data_names::kLineSprites) {
+    LuaNode line = c.Global("SPRITES").Field(name).At(11);
+    if (!line.IsString() || line.Str().empty()) {
+      c.Fail(line, "the sprite is drawn along its line effect, which it does not name");
+    }
   }
+  for (const char* name : data_names::kEffects) NeedEffect(c, c.Global("FX"), name, "effect");
+  for (const char* name : data_names::kParticleSystems) {
+    if (!c.Global("ps").Field("ORIGINAL_PS").Field(name).IsTable()) {
+      c.Fail(c.Global("ps").Field("ORIGINAL_PS"), "particle system " + Quote(name) + " is missing");
+    }
+  }
+  for (const char* name : data_names::kGuiTexts) {
+    if (!c.Global("gui").Field("TEXTS").Field(name).IsTable()) {
+      c.Fail(c.Global("gui").Field("TEXTS"), "text " + Quote(name) + " is missing");
+    }
+  }
+  // The game frees its menu button's graphics by the look's name.
+  LuaNode look = c.Global("gui_ld").Field("BUTTONS").Field(data_names::kGameMenuButton).At(1);
+  if (look.Str() != data_names::kGameMenuLook) {
+    c.Fail(look, "the button's look must be " + Quote(data_names::kGameMenuLook));
+  }
+  LuaNode constants = c.Global(data_names::kEngineGameConstants).Field("DATA");
+  for (const char* key : data_names::kEngineGameConstantKeys) NeedInt(c, constants.Field(key));
   // The field waits for these to end, or drops what they animate when they have.
   LuaNode fx = c.Global("FX");
   for (const char* name : data_names::kEndingEffects) {
@@ -765,7 +785,8 @@ bool TextConversions(const std::string& text, std::string& conversions) {
   return true;
 }
 
-void CheckEngineData(lua_State* L, const std::string& dataDir, std::vector<std::string>& problems) {
+void CheckEngineData(lua_State* L, const std::string& dataDir, std::vector<std::string>& problems,
+                     EngineNames* names) {
   Context c{L, dataDir, problems, {}, {}, {}, {}};
   CheckTextures(c);
   CheckEffects(c);
@@ -779,14 +800,91 @@ void CheckEngineData(lua_State* L, const std::string& dataDir, std::vector<std::
   CheckTexts(c);
   CheckDialogTexts(c);
   CheckRequiredNames(c);
+  if (!names) return;
+  names->sprites = c.sprites;
+  for (const std::string& k : c.Global("ps").Field("ORIGINAL_PS").Keys()) {
+    names->particleSystems.insert(k);
+  }
+  for (const std::string& k : c.Global("sounds").Field("SOUNDS").Keys()) names->sounds.insert(k);
 }
 
-void CheckGameData(lua_State* L, std::vector<std::string>& problems) {
+namespace {
+
+// A name the game data gives for the engine data to hold (none when the engine data did
+// not run).
+void NeedName(Context& c, const LuaNode& v, const std::set<std::string>& names, const char* what,
+              const char* table) {
+  if (!NeedString(c, v) || names.empty() || names.count(v.Str())) return;
+  c.Fail(v, std::string(what) + " " + Quote(v.Str()) + " is not in " + table);
+}
+
+void CheckGameConstants(Context& c, const EngineNames& names) {
+  LuaNode t = c.Global(data_names::kGameConstants);
+  if (!t.IsTable()) {
+    c.Fail(t, "a table is needed, found " + t.TypeName());
+    return;
+  }
+  const auto needNumber = [&c](const LuaNode& v) {
+    if (!v.IsNumber()) c.Fail(v, "a number is needed, found " + v.TypeName());
+  };
+  const auto needPair = [&](const LuaNode& v) {
+    if (!v.IsTable()) {
+      c.Fail(v, "an {x, y} table is needed, found " + v.TypeName());
+      return;
+    }
+    needNumber(v.At(1));
+    needNumber(v.At(2));
+  };
+  for (const char* key : data_names::kGameConstantInts) NeedInt(c, t.Field(key));
+  for (const char* key : data_names::kGameConstantNumbers) needNumber(t.Field(key));
+  for (const char* key : data_names::kGameConstantPairs) needPair(t.Field(key));
+  for (const char* key : data_names::kGameConstantIntLists) {
+    LuaNode list = t.Field(key);
+    if (list.Length() < 1) c.Fail(list, "a list of at least one whole number is needed");
+    for (int i = 1; i <= list.Length(); ++i) NeedInt(c, list.At(i));
+  }
+  for (const char* key : data_names::kGameConstantHelperButtons) {
+    LuaNode b = t.Field(key);
+    needPair(b.Field("draw_coords"));
+    for (int i = 1; i <= 4; ++i) NeedInt(c, b.Field("active_area").At(i));
+    for (const char* s : data_names::kHelperButtonSprites) {
+      NeedName(c, b.Field(s), names.sprites, "sprite", "SPRITES");
+    }
+  }
+  LuaNode lines = t.Field(data_names::kGameConstantLongLines);
+  if (!lines.IsTable()) c.Fail(lines, "a list of tables is needed, found " + lines.TypeName());
+  for (int i = 1; i <= lines.Length(); ++i) {
+    LuaNode l = lines.At(i);
+    NeedInt(c, l.Field("line_length"));
+    NeedName(c, l.Field("ps_name"), names.particleSystems, "particle system", "ps.ORIGINAL_PS");
+    for (const char* s : {"sound_reach", "sound_collect"}) {
+      NeedName(c, l.Field(s), names.sounds, "sound", "sounds.SOUNDS");
+    }
+    for (int r = 1; r <= data_names::kLongLineMaskSize; ++r) {
+      for (int col = 1; col <= data_names::kLongLineMaskSize; ++col) {
+        NeedInt(c, l.Field("mask").At(r).At(col));
+      }
+    }
+  }
+}
+
+}  // namespace
+
+void CheckGameData(lua_State* L, std::vector<std::string>& problems, const EngineNames& names) {
   Context c{L, "", problems, {}, {}, {}, {}};
   LuaNode intro = c.Global(data_names::kIntroTable);
   for (const char* key : data_names::kIntroWaits) {
     if (!intro.Field(key).IsInt() || intro.Field(key).Int() < 1)
       c.Fail(intro.Field(key), "a wait in whole milliseconds, at least 1, is needed");
+  }
+  CheckGameConstants(c, names);
+  LuaNode pictures = c.Global(data_names::kGameStartSprites);
+  for (int i = 1; i <= data_names::kStoryLevels; ++i) {
+    if (pictures.At(i).Str().empty()) {
+      NeedString(c, pictures.At(i));  // "" is a banner without a picture
+    } else {
+      NeedName(c, pictures.At(i), names.sprites, "sprite", "SPRITES");
+    }
   }
   LuaNode lines = c.Global("texts").Field(data_names::kLongLineTexts);
   if (!lines.IsTable() || lines.Length() < 1) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <lua.hpp>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -11,10 +12,17 @@
 // name, window parts' and cursors' sprites), the names the code reads, value types, and
 // data rules (the fallback effects exist, colour curves stay within 0 to 255, frames lie
 // inside their pictures, texts hold only the conversions the code fills in).
-void CheckEngineData(lua_State* L, const std::string& dataDir, std::vector<std::string>& problems);
+// What the engine data holds that the game data names.
+struct EngineNames {
+  std::set<std::string> sprites, particleSystems, sounds;
+};
 
-// The game data in the game's Lua state.
-void CheckGameData(lua_State* L, std::vector<std::string>& problems);
+void CheckEngineData(lua_State* L, const std::string& dataDir, std::vector<std::string>& problems,
+                     EngineNames* names = nullptr);
+
+// The game data in the game's Lua state; the sprites, particle systems and sounds it names
+// are looked up in names when the engine data ran.
+void CheckGameData(lua_State* L, std::vector<std::string>& problems, const EngineNames& names = {});
 
 // The printf conversions of a text, in order ("%%" is none); false for a '%' that starts
 // no conversion the code may fill (for example "%n", or one at the end).

@@ -132,6 +132,27 @@ const std::vector<Source>& Sources() {
         .colorEnd = {1.0f, 0.8f, 0.4f, 0.0f},
         .colorVar = 0.2f,
         .alphaVar = 0.1f}},
+      // Icy stars that spring up and drift down slowly, for a frozen timer.
+      {"frost.psi",
+       {.emission = 400,
+        .lifetime = 0.15f,
+        .particleLifeMin = 0.6f,
+        .particleLifeMax = 1.0f,
+        .spread = kTurn,
+        .speedMin = 60,
+        .speedMax = 140,
+        .gravityMin = 40,
+        .gravityMax = 90,
+        .sizeStart = 0.6f,
+        .sizeEnd = 0.15f,
+        .sizeVar = 0.3f,
+        .spinStart = 3,
+        .spinEnd = 1,
+        .spinVar = 0.5f,
+        .colorStart = {0.85f, 0.95f, 1.0f, 1.0f},
+        .colorEnd = {0.45f, 0.75f, 1.0f, 0.0f},
+        .colorVar = 0.15f,
+        .alphaVar = 0.0f}},
   };
   return sources;
 }

@@ -195,6 +195,16 @@ const std::vector<Effect>& Effects() {
        [](Buffer& b) {
          Arpeggio(b, 0, {84, 86, 88, 91, 96}, 0.04, 0.2, Timbre::kChip, 0.25);
        }},
+      {"timer_freeze",
+       [](Buffer& b) {
+         Glide(b, 0, 2400, 900, 0.25, Timbre::kBell, 0.35);
+         Arpeggio(b, 0.05, {96, 91, 88}, 0.05, 0.25, Timbre::kBell, 0.25);
+       }},
+      {"timer_unfreeze",
+       [](Buffer& b) {
+         Glide(b, 0, 700, 1800, 0.3, Timbre::kSoft, 0.35);
+         Note(b, 0.2, 84, 0.1, Timbre::kBell, 0.3, 0.02);
+       }},
       {"timer_warning",
        [](Buffer& b) {
          Note(b, 0, 88, 0.08, Timbre::kBell, 0.5, 0.02);

@@ -1,0 +1,294 @@
+// T_Game: the screen module of a running game (module 7), and the running game the field's
+// pieces and the flyers see. One object holds what a game needs: the HUD's sprites, texts
+// and effects, the timer, the flyer lists, the particle groups, the input actions, the
+// pending state changes and the per-level tallies. T_Game is abstract; the factory
+// (game_factory.h) builds a story or an endless game.
+// - Construction loads every named resource of the game screen and reads the whole of
+//   `game_constans`. A missing sprite, effect-driven drawable or text throws the drawables'
+//   creation error naming it, a missing or malformed constant GameConstantError naming the
+//   key; every member built so far is then released in reverse order (each one owns what
+//   it holds) and the current game is cleared.
+// - The game names itself the current game (running_game.h) while it lives; destruction
+//   clears it before anything else goes.
+// - No level is set up until startLevel.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/trv_act.h"
+#include "engine/core/weighted_choice.h"
+#include "engine/gui/trv_gui_button.h"
+#include "engine/gui/trv_gui_text.h"
+#include "engine/media/fx.h"
+#include "engine/media/interfaces.h"
+#include "engine/media/particles.h"
+#include "engine/media/time_stream.h"
+#include "engine/media/trv_fx.h"
+#include "engine/media/trv_motion.h"
+#include "engine/media/trv_sprite.h"
+#include "engine/media/video.h"
+#include "game/core/field_origin.h"
+#include "game/core/game_field.h"
+#include "game/core/game_timer.h"
+#include "game/core/hairline.h"
+#include "game/core/int_geometry.h"
+#include "game/core/running_game.h"
+#include "game/play/game_constants.h"
+
+// Game states (update slots 16 to 21 are states 2 to 7), views (draw slots 22 to 27) and
+// input modes; GS_NO_CHANGE and -1 are the pending values that request nothing.
+enum {
+  GS_NO_CHANGE = 1,
+  GS_PLAYING = 2,
+  GS_LEVEL_INTRO = 3,
+  GS_FIELD_APPEAR = 4,
+  GS_LEVEL_END = 5,
+  GS_LIFE_LOST = 6,
+  GS_GAME_OVER = 7,
+  GS_NO_MOVES = 9,
+  GS_TROPHY_PAUSE = 10,
+};
+enum {
+  VIEW_PLAYING = 0,
+  VIEW_LEVEL_INTRO = 1,
+  VIEW_FIELD_APPEAR = 2,
+  VIEW_LEVEL_END = 3,
+  VIEW_LIFE_LOST = 4,
+  VIEW_GAME_OVER = 5,
+};
+enum { INPUT_NONE = 0, INPUT_LINE = 1, INPUT_CHANGE = 2 };
+
+struct SquareAction {
+  int code, col, row;
+};
+
+// Owns one entry of an engine table (a particle-system instance, a made sprite) and frees
+// it once, with the table's own call.
+template <auto Free>
+class EngineHandle {
+ public:
+  EngineHandle() = default;
+  EngineHandle(const EngineHandle&) = delete;
+  EngineHandle& operator=(const EngineHandle&) = delete;
+  ~EngineHandle() { reset(); }
+  // Frees the entry held, then holds the new one (-1: none).
+  void reset(int newId = -1) {
+    if (id >= 0) Free(id);
+    id = newId;
+  }
+  int get() const { return id; }
+
+ private:
+  int id = -1;
+};
+
+// Frees a button look's graphics, which the look's record leaves loaded, when it dies.
+class ButtonLookRelease {
+ public:
+  explicit ButtonLookRelease(const char* look) : look(look) {}
+  ButtonLookRelease(const ButtonLookRelease&) = delete;
+  ButtonLookRelease& operator=(const ButtonLookRelease&) = delete;
+  ~ButtonLookRelease() { release(); }
+  void release();
+
+ private:
+  const char* look;
+};
+
+// While it is set, the game is the running game; cleared however the game ends.
+class CurrentGameSlot {
+ public:
+  CurrentGameSlot() = default;
+  CurrentGameSlot(const CurrentGameSlot&) = delete;
+  CurrentGameSlot& operator=(const CurrentGameSlot&) = delete;
+  ~CurrentGameSlot() { release(); }
+  void set(IRunningGame* g);
+  void release();
+
+ private:
+  IRunningGame* game = nullptr;
+};
+
+class T_Game : public TRV_I_Module, public IRunningGame {
+ public:
+  T_Game();
+  ~T_Game() override;
+  T_Game(const T_Game&) = delete;
+  T_Game& operator=(const T_Game&) = delete;
+
+  // Slots 0 to 4: the module's.
+  void Process() override;
+
+  // Slots 5 to 27.
+  virtual void drawTimer(float x, float y);
+  virtual void drawLives(float x, float y);
+  virtual void onLineResolved() {}
+  void feedJar(int color, int count) override;
+  virtual void collectLine();
+  // The modes' own slots: empty until each mode's level set-up, states and views are
+  // built; startLevel is each mode's from the start.
+  virtual void setupLevel(int) {}
+  virtual void onStartMessageDone() {}
+  virtual void startLevel(int level) = 0;
+  virtual void levelWon() {}
+  virtual void loseLife() {}
+  virtual void gameOver() {}
+  virtual void updatePlaying();
+  virtual void updateLevelIntro() {}
+  virtual void updateFieldAppear() {}
+  virtual void levelComplete() {}
+  virtual void updateLifeLost() {}
+  virtual void updateGameOver() {}
+  virtual void drawPlaying() {}
+  virtual void drawLevelIntro() {}
+  virtual void drawFieldAppear() {}
+  virtual void drawLevelEnd() {}
+  virtual void drawLifeLost() {}
+  virtual void drawGameOver() {}
+
+  // The running game.
+  void queueSquareAction(int code, int col, int row) override;
+  void cellToScreen(int col, int row, float out[2]) const override;
+  HairlineList& elementHairlines() override { return flyingTexts; }
+  PSGroup& elementParticles() override { return fieldEffects; }
+  void addBonusScore() override;
+  void addTimeFreeze() override;
+  void addComboCharge(int amount) override;
+
+  // Requests that take effect at the start of the next Process; the last of each kind holds.
+  void requestInputMode(int mode) { pendingInputMode = mode; }
+  void requestState(int state) { pendingState = state; }
+  void requestView(int view) { pendingView = view; }
+
+  const T_GameConstants& getConstants() const { return constants; }
+  T_Timer& getTimer() { return timer; }
+  int getGameState() const { return gameState; }
+  int getPendingState() const { return pendingState; }
+  int getInputMode() const { return inputMode; }
+  int getViewState() const { return viewState; }
+  int getLevelNumber() const { return levelNumber; }
+  int getRunScore() const { return runScore; }
+  int getLevelScore() const { return levelScore; }
+  const float* getFieldOrigin() const { return fieldOrigin; }
+  GameField& getField() { return field; }
+  const std::string& getTimeBonusMask() const { return timeBonusMask; }
+  const std::vector<SquareAction>& getSquareActions() const { return squareActions; }
+  HairlineList& getOverlayFlyers() { return overlayFlyers; }
+  bool isFreezeShown() const { return freezeShown; }
+
+ protected:
+  // What startLevel does in every mode: the level's number, its set-up, then the intro.
+  void beginLevel(int level);
+
+  // Owned drawables set per level; released last.
+  std::unique_ptr<TRV_Sprite> backgroundSprite, nextBackgroundSprite;
+  std::unique_ptr<TRV_Sprite> petIdleSprite, petWalkSprite;
+  CurrentGameSlot currentGameSlot;
+
+  bool scrollMoving = false, petStepping = false;
+  std::vector<TRV_Sprite> frameSprites;  // 0-2 and 5-7 under the field, 3 and 4 over all
+  TRV_Sprite bonusBoardSprite;
+  TRV_Anim linedSquareAnim;
+  TRV_Sprite fieldFrameUp, fieldFrameDown, fieldFrameLeft, fieldFrameRight;
+  TRV_Anim changeSelectionAnim;
+  TRV_Sprite minimapBackground, minimapBorder, minimapEmptySquare, minimapPath;
+  TRV_Anim minimapPathStartAnim, minimapPetAnim, minimapDoorAnim;
+  TRV_Sprite minimapProgressBar, minimapProgressBarEnd, minimapProgressBarBorder;
+  int timerWarningTime = 0;
+  TRV_Sprite timerBackground, timerLiquid;
+  TRV_LineAnim timerLiquidWarning;
+  TRV_Sprite timerGlass, timerIce, timerLiquidEnd;
+  TRV_Sprite scorePanelSprite, livesPanelSprite;
+  TRV_Anim arrowUp, arrowDown, arrowLeft, arrowRight;
+  TRV_Sprite bombHighlightSprite;
+  TRV_Counter timerWarningSoundCounter;
+  PSGroup hudEffects, fieldEffects;
+  int specialFigureMask[25][25] = {};
+  bool specialFigureMade = false;
+
+  T_GameConstants constants;
+  TRV_TimeStream gameTimeStream;
+  int tipDelay = 0, idleTime = 0, timeToShowHelp = 0;
+  std::string backgroundName, nextBackgroundName;
+
+  int inputMode = INPUT_LINE, gameState = GS_PLAYING, viewState = VIEW_PLAYING;
+  int pendingInputMode = -1, pendingState = GS_NO_CHANGE, pendingView = -1;
+  bool ingameWindowShown = false, exitWindowShown = false;
+
+  std::string timeBonusMask;
+
+  int awardLife = 0, awardGoldCoins = 0, awardPhoto = 0, awardWallpaper = 0;
+  int levelTime = 0, levelScore = 0, longestLine = 0, bestCombo = 0;
+  int comboCount = 1, lastLineColor = 0, releasedLineColor = 0;
+  int bonusLevelNumber = -1, musicNumber = 0, levelNumber = 0;
+  float displayedScore = 0;
+  int runScore = 0;
+
+  GameField field;
+  int petPathIndex = 0;
+  TRV_WeightedChoice bigChainChoice, giganticChainChoice;
+  T_Timer timer{0, 0, 220};
+  int lineColor = 0;
+  std::vector<IntPoint> selection;  // the line being drawn
+  std::vector<IntPoint> lineCells;  // the cells next to the line being resolved
+  float petIdleHotSpot[2] = {}, petIdleFlippedHotSpot[2] = {};
+  float petWalkHotSpot[2] = {}, petWalkFlippedHotSpot[2] = {};
+  int changeFirst[2] = {-1, -1}, changeSecond[2] = {-1, -1};
+  bool changeBusy = false;
+  int lastHoveredCell[2] = {-1, -1};  // outside the window: nothing marked at first
+  int petCol = 0, petRow = 0;
+  float petStepOffset[2] = {}, lastScroll[2] = {};
+  float fieldOrigin[2] = {250, 20};
+  GameFieldOriginHook fieldOriginHook{fieldOrigin};  // the pieces read the origin through it
+  float scroll[2] = {};
+  IntRect visibleCells{0, 0, 9, 9};
+  bool visitedMarks[10][10] = {};
+  int lockGroupLabels[10][10] = {};
+  TRV_TimeStream lockRespawnStream;
+  TRV_Counter lockRespawnCounter;
+  int jarFillColor = 0, jarPending = 0, jarInFlight = 0, jarLaunchDelay = 0;
+  int jarTarget[2] = {};
+  int lockGroupChoice = 0;
+  TRV_Motion petMotion, scrollMotion;
+
+  TRV_Fx lineBackChangeFx, randomElementAppearFx, randomBonusAppearFx;
+  TRV_Fx fieldAppearFx, fieldDisappearFx, minimapAppearFx, minimapDisappearFx;
+  TRV_Fx timerAppearFx, timerDisappearFx, scoreAppearFx, scoreDisappearFx;
+  TRV_Fx lifeAppearFx, lifeDisappearFx, startInfoAppearFx, startInfoDisappearFx;
+  TRV_Fx textGoFx, animalAppearFx, animalDisappearFx;
+  TRV_Fx textPressAnyKeyAppearFx, textPressAnyKeyDisappearFx;
+  TRV_Fx textTimeBonusAppearFx, textTimeBonusDisappearFx, textTimeOutAppearFx;
+  TRV_Fx textGameOverAppearFx, textNewWallpaperAppearFx, textNewWallpaperDisappearFx;
+  TRV_Fx timerIceAppearFx, timerIceDisappearFx;
+  bool freezeShown = false;
+
+  TRV_GUIButton menuButton;
+  ButtonLookRelease menuButtonLook{data_names::kGameMenuLook};  // before the button goes
+  TRV_GUIText scoreText, livesText, goText, timeBonusText, timeOutText, gameOverText;
+  TRV_GUIText pressAnyKeyText, mapNumberText;
+  TRV_Act actSelect, actLeftClick, actRightClick, actAnyKey, actAnyButton, actEscape, actShift;
+  TRV_Act actLeft, actRight, actL, actM, actT, actZ;
+  int lineScore = 0, pathOpenerDelay = 0;
+  int pathOpenerLeft = 0, pathOpenerNext = 0;
+  Countdown sequenceCountdown{-1};
+  int fieldAppearPhase = 0, levelIntroPhase = 0, levelEndPhase = 0, lifeLostPhase = 0;
+  int gameOverPhase = 0, noMovesPhase = 0, trophyPausePhase = 0;
+  bool timerWarnedThisLevel = false, helperUsedThisLevel = false;
+  std::array<CFX, 8> pathHintFx;
+  int complexPathHintTime = 0;
+  std::vector<std::unique_ptr<TRV_Sprite>> pathHintSprites;
+  std::vector<std::shared_ptr<TRV_Sprite>> comboForegrounds;
+  std::vector<TRV_LineAnim> reminderEffects;
+  int comboCapacity = 0, comboCharge = 0;
+  int shuffleState = 0;
+  HairlineList flyingTexts, overlayFlyers;
+  std::vector<SquareAction> squareActions;
+  EngineHandle<VID_DeletePS> bombHighlightPS;  // launched last, deleted first
+  EngineHandle<VID_DeleteSprite> shadeSprite;  // 800 x 600 translucent black under a dialog
+};
+
+// The four "area_hint" effects, started again at every game's construction.
+std::array<CFX, 4>& areaHintFx();
