@@ -2,9 +2,11 @@
 // render hook counts frames, runs a test's work and raises the quit flag at a chosen frame.
 #pragma once
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -94,6 +96,38 @@ class GameRun : public ::testing::Test {
 
   TempEnv env_;
   HGE* hge_;
+};
+
+// Fed to SDL's queue, which the frame loop drains at the start of the next frame.
+inline void PushKey(bool down, SDL_Scancode scancode, SDL_Keycode symbol) {
+  SDL_Event e = {};
+  e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+  e.key.keysym.scancode = scancode;
+  e.key.keysym.sym = symbol;
+  SDL_PushEvent(&e);
+}
+inline void PushLeftButton(bool down) {
+  SDL_Event e = {};
+  e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+  SDL_PushEvent(&e);
+}
+
+// The real program on the null backend, with SDL's event queue up so a test can press keys.
+class InputRun : public GameRun {
+ protected:
+  void SetUp() override {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
+    GameRun::SetUp();
+  }
+  void TearDown() override {
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+    GameRun::TearDown();
+  }
+  void AppendTo(const std::string& file, const std::string& lua) {
+    std::ofstream(env_.Path("work/" + file), std::ios::app) << "\n" << lua << "\n";
+  }
 };
 
 }  // namespace game_run
