@@ -18,6 +18,7 @@
 #include "game/core/game_lua.h"
 #include "game/core/module_manager.h"
 #include "game/core/profile_manager.h"
+#include "game/dialogs/dialog_fx.h"
 #include "game/dialogs/high_scores.h"
 #include "game/dialogs/options_file.h"
 #include "game/screens/hotkeys.h"
@@ -134,7 +135,6 @@ int runGame() {
   return Q_Run();
 }
 
-// The dialogs' window effects (open hook) join here when they exist.
 int A0_Open() {
   const bool started = Guarded("A0_Open", [] {
     copyDefaultUserFiles(kDefaultsFolder, Q_GetStateStr(Q_STATE_USERDATA));
@@ -152,6 +152,7 @@ int A0_Open() {
     g_emptySprite = new TRV_Sprite(data_names::kEmptySprite);
     readOptions();
     applyOptions();
+    createWindowFx();
     getActiveProfile()->setGameMode(GAMETYPE_STORY);
     getModuleDispatcher().startModule(MODULE_INTRO);
   });
