@@ -40,14 +40,17 @@ class IntroRun : public InputRun {
  protected:
   // Short fades and the given waits, so the whole intro runs in a few seconds of frames.
   void Shorten(int logoMs, int clickMs) {
+    Shorten("intro = { logo_time_to_live = " + std::to_string(logoMs) +
+            ", time_wait_to_click = " + std::to_string(clickMs) + " }");
+  }
+  void Shorten(const std::string& introTable) {
     AppendTo("q_engine_data.lua",
              "FX.intro_appear.lifetime = 60\n"
              "FX.intro_appear.color_a.data = { 0, 0, 0, 60, 255, 255 }\n"
              "FX.intro_disappear.lifetime = 60\n"
              "FX.intro_disappear.color_a.data = { 0, 255, 255, 60, 0, 0 }\n"
              "FX.SCRCONV_FADING_DARK.lifetime = 60");
-    AppendTo("q_gamedata.lua", "intro = { logo_time_to_live = " + std::to_string(logoMs) +
-                                   ", time_wait_to_click = " + std::to_string(clickMs) + " }");
+    AppendTo("q_gamedata.lua", introTable);
   }
 
   // Runs until the intro is gone (or a minute of frames); clicks whenever it waits.
@@ -91,16 +94,21 @@ class IntroRun : public InputRun {
 TEST_F(IntroRun, ShowsEachLogoThenLoadsAndHandsOverToTheMainMenu) {
   struct Case {
     const char* name;
-    int logoMs, clickMs;
+    const char* introTable;
     bool click;
+    const char* warning;  // "" for none
   } cases[] = {
-      {"the waits run out", 50, 50, false},
-      {"a click skips each wait", 600000, 600000, true},
+      {"the waits run out", "intro = { logo_time_to_live = 50, time_wait_to_click = 50 }", false,
+       ""},
+      {"a click skips each wait",
+       "intro = { logo_time_to_live = 600000, time_wait_to_click = 600000 }", true, ""},
+      {"waits missing from the game data", "intro = { time_wait_to_click = 'soon' }", true,
+       "A0_INTRO.T_Intro: intro.logo_time_to_live is not a number"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     NewRun();
-    Shorten(c.logoMs, c.clickMs);  // appended again: the later values hold
+    Shorten(c.introTable);  // appended again: the later values hold
     const std::vector<IntroFrame> frames = Run(c.click);
     ASSERT_FALSE(frames.empty());
     // Both shipped logos in and out, the loading screen, the wait, the fade to dark.
@@ -129,6 +137,10 @@ TEST_F(IntroRun, ShowsEachLogoThenLoadsAndHandsOverToTheMainMenu) {
     const size_t first = log.find("all sounds successfully loaded");
     EXPECT_NE(log.find("all sounds successfully loaded", first + 1), std::string::npos);
     EXPECT_EQ(log.find("[ ERROR"), std::string::npos) << log;  // the missing logo_3 is no error
+    EXPECT_EQ(log.find("[ WARNING :| ] A0_INTRO") != std::string::npos, *c.warning != 0) << log;
+    if (*c.warning) {
+      EXPECT_NE(log.find(c.warning), std::string::npos) << log;
+    }
     EXPECT_EQ(getModuleDispatcher().getModule(MODULE_INTRO), nullptr);
   }
 }
