@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The real program shows the intro: the studio's logo on black, then the loading screen with
 # the title and a growing bar, then it hands over to the main menu; F12 writes a numbered
-# 800 x 600 screenshot into the user folder. Runs with a window manager, presses keys with
-# xdotool and reads the window back with ImageMagick.
+# 800 x 600 screenshot into the user folder and F11 switches to full screen and back. Runs
+# with a window manager, presses keys with xdotool and reads the window back with
+# ImageMagick.
 # Usage: intro.sh <tamberlin> <data dir>; INTRO_SHOTS=<folder> keeps the screen pictures.
 set -uo pipefail
 source "$(dirname "$0")/game_env.bash"
@@ -22,7 +23,7 @@ above() { awk -v v="$1" -v t="$2" 'BEGIN { exit !(v > t) }'; }
 # frame can go unseen.
 press() {
   xdotool keydown "$1"
-  sleep 0.1
+  sleep 0.05
   xdotool keyup "$1"
 }
 
@@ -36,12 +37,30 @@ eval "$(xdotool getwindowgeometry --shell "$wid" | grep -E "^(X|Y|WIDTH|HEIGHT)=
 xdotool mousemove $((X + 790)) $((Y + 590))  # the cursor out of the way
 
 # The studio's logo, faded in, in the middle of a black screen.
-sleep 1.6
+xdotool windowactivate --sync "$wid" 2>/dev/null || xdotool windowfocus --sync "$wid" 2>/dev/null
+sleep 1.4
 shot logo
 logo=$(mean logo 180 120 440 340)
 corner=$(mean logo 0 0 120 100)
 above "$logo" 0.12 || fail "no logo in the middle of the screen (mean $logo)"
 above 0.02 "$corner" || fail "the screen around the logo is not black (mean $corner)"
+
+# F11 to full screen (any key also ends the logo's wait): the game's title follows there,
+# drawn over the whole screen, then F11 back to the window.
+press F11
+sleep 1.6
+eval "$(xdotool getwindowgeometry --shell "$wid" | grep -E "^(WIDTH|HEIGHT)=")"
+[ "$WIDTH" = 1024 ] && [ "$HEIGHT" = 768 ] || fail "F11 gave a ${WIDTH}x$HEIGHT window, not full screen"
+import -window root "$tmp/full.png" || fail "import could not read the screen"
+if [ -n "${INTRO_SHOTS:-}" ]; then cp "$tmp/full.png" "$INTRO_SHOTS/"; fi
+title=$(mean full 102 141 819 461)
+corner=$(mean full 0 0 90 120)
+above "$title" 0.12 || fail "no title in the middle of the full screen (mean $title)"
+above 0.02 "$corner" || fail "the full screen around the title is not black (mean $corner)"
+press F11
+sleep 0.5
+eval "$(xdotool getwindowgeometry --shell "$wid" | grep -E "^(WIDTH|HEIGHT)=")"
+[ "$WIDTH" = 800 ] && [ "$HEIGHT" = 600 ] || fail "F11 again gave a ${WIDTH}x$HEIGHT window, not 800x600"
 
 # The loading screen: the main menu is asked for at two thirds of the bar.
 wait_for_log 30 "module 1 does not exist"
@@ -51,8 +70,7 @@ bar=$(mean loading 210 492 200 16)
 above "$back" 0.5 || fail "no loading screen (mean $back)"
 above "$bar" 0.45 || fail "the loading bar is not filling its groove (mean $bar)"
 
-# A screenshot: a new numbered bitmap of the whole scene.
-xdotool windowactivate --sync "$wid" 2>/dev/null || xdotool windowfocus --sync "$wid" 2>/dev/null
+# F12: a new numbered bitmap of the whole loading screen.
 press F12
 deadline=$((SECONDS + 10))
 until [ -s "$user/Tamberlin_001.bmp" ]; do
@@ -62,13 +80,16 @@ done
 sleep 0.5
 size=$(identify -format "%m %wx%h" "$user/Tamberlin_001.bmp") || fail "the screenshot is not a picture"
 [[ "$size" =~ ^BMP[0-9]*\ 800x600$ ]] || fail "the screenshot is $size, not an 800 x 600 BMP"
+picture=$(convert "$user/Tamberlin_001.bmp" -crop 800x400+0+0 +repage -colorspace gray -format "%[fx:mean]" info:)
+above "$picture" 0.5 || fail "the screenshot does not show the loading screen (mean $picture)"
 
-# A key ends the wait: the intro fades to dark and hands over to the main menu.
-press space
+# That key also ended the wait: the intro fades to dark and hands over to the main menu.
 wait_for_log 30 "module 1 is not there"
 sleep 0.3
 shot after
 dark=$(mean after 0 0 800 600)
 above 0.05 "$dark" || fail "the screen is not dark after the intro (mean $dark)"
+[ ! -e "$user/Tamberlin_002.bmp" ] || fail "one press wrote two screenshots"
 stop_game
+grep -qF "is_windowed = 1;" "$user/screen.lua" || fail "screen.lua does not keep the window: $(cat "$user/screen.lua")"
 echo "intro: ok"
