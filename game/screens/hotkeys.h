@@ -1,9 +1,8 @@
 // The global hotkeys (QJorneyDebug), alive for the whole run and asked every frame by the
 // hotkeys hook: F12 or F2 writes a screenshot of the last whole frame into the user folder
 // (a new numbered file each time), F11 or F9 switches between a window and full screen.
-// Holding a key repeats it every 100 ms. Five actions are made, as the game always had; the
-// first three are bound to nothing.
-// Never throws after Init.
+// Holding a key repeats it every 100 ms. Of its five actions the first three are left
+// unbound (spare slots for developer keys). Never throws.
 #pragma once
 
 #include "engine/core/actions.h"
