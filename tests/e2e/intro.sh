@@ -26,6 +26,13 @@ press() {
   sleep 0.05
   xdotool keyup "$1"
 }
+# F11, and after $3 seconds the game's window must be $1 x $2.
+toggle_window() {
+  press F11
+  sleep "$3"
+  eval "$(xdotool getwindowgeometry --shell "$wid" | grep -E "^(WIDTH|HEIGHT)=")"
+  [ "$WIDTH" = "$1" ] && [ "$HEIGHT" = "$2" ] || fail "F11 gave a ${WIDTH}x$HEIGHT window, not $1x$2"
+}
 
 mkdir -p "$user"
 printf 'screen.SCREEN\t= {\n\tis_windowed = 1;\n\tbpp         = 32;\n\tw           = 800;\n\th           = 600;\n}\n' > "$user/screen.lua"
@@ -47,20 +54,14 @@ above 0.02 "$corner" || fail "the screen around the logo is not black (mean $cor
 
 # F11 to full screen (any key also ends the logo's wait): the game's title follows there,
 # drawn over the whole screen, then F11 back to the window.
-press F11
-sleep 1.6
-eval "$(xdotool getwindowgeometry --shell "$wid" | grep -E "^(WIDTH|HEIGHT)=")"
-[ "$WIDTH" = 1024 ] && [ "$HEIGHT" = 768 ] || fail "F11 gave a ${WIDTH}x$HEIGHT window, not full screen"
+toggle_window 1024 768 1.6
 import -window root "$tmp/full.png" || fail "import could not read the screen"
 if [ -n "${INTRO_SHOTS:-}" ]; then cp "$tmp/full.png" "$INTRO_SHOTS/"; fi
 title=$(mean full 102 141 819 461)
 corner=$(mean full 0 0 90 120)
 above "$title" 0.12 || fail "no title in the middle of the full screen (mean $title)"
 above 0.02 "$corner" || fail "the full screen around the title is not black (mean $corner)"
-press F11
-sleep 0.5
-eval "$(xdotool getwindowgeometry --shell "$wid" | grep -E "^(WIDTH|HEIGHT)=")"
-[ "$WIDTH" = 800 ] && [ "$HEIGHT" = 600 ] || fail "F11 again gave a ${WIDTH}x$HEIGHT window, not 800x600"
+toggle_window 800 600 0.5
 
 # The loading screen: the main menu is asked for at two thirds of the bar.
 wait_for_log 30 "module 1 does not exist"
