@@ -40,4 +40,8 @@ ps.ORIGINAL_PS = {
   bomb_highlight = { 0, 0, 0, 0, false, -1, 0, 0, 0, 0, "sparkle", 0, 0 },
   -- icy stars over the timer when a time freeze arrives
   freeze_add = { 0, 0, 700, 900, true, -1, 0, 0, 0, 0, "frost", 0, 0, "sparkle", 0, 0 },
+  -- a trophy put in the cabinet: stars thrown up over the top shelf and one flash in the
+  -- middle, placed by the emitters' own offsets (the screen adds it at 0, 0)
+  trophy_awarded = { 0, 0, 900, 1100, true, -1, 0, 0, 0, 0, "stars", 230, 120, "stars", 400, 100,
+                     "stars", 570, 120, "burst", 400, 100 },
 }
