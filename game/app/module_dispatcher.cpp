@@ -10,6 +10,7 @@
 #include "engine/media/interfaces.h"
 #include "game/core/module_manager.h"
 #include "game/play/game_factory.h"
+#include "game/screens/trophies_screen.h"
 
 namespace {
 
@@ -47,6 +48,8 @@ TRV_I_Module* ModuleDispatcher::buildModule(int moduleId) {
   switch (moduleId) {
     case MODULE_GAME:
       return createGameModule();  // started at the profile's level
+    case MODULE_TROPHIES:
+      return new TTropiesScreen;
     default:
       return nullptr;
   }

@@ -16,6 +16,7 @@
 #include "game/core/module_manager.h"
 #include "game/core/profile_manager.h"
 #include "game/dialogs/exit_window.h"
+#include "platform/hge.h"
 
 bool trophiesExitWindowOpen = false;
 
