@@ -138,7 +138,10 @@ TRV_GUIelement& TTropiesScreen::element(int id) const {
   return *widget;
 }
 
-void TTropiesScreen::setBackEnabled(bool on) const { element(kBackButton).SetEnabled(on); }
+// The button stays off under an open exit dialog, whatever ends meanwhile.
+void TTropiesScreen::setBackEnabled(bool on) const {
+  element(kBackButton).SetEnabled(on && !exitWindow);
+}
 
 bool TTropiesScreen::owns(int t) const { return getActiveProfile()->trophies[t] != 0; }
 
@@ -155,7 +158,6 @@ bool TTropiesScreen::OnCloseRequest() {
   exitWindow = std::make_shared<QExitWindow>();
   exitWindow->Open();
   trophiesExitWindowOpen = true;
-  // Clicks on the button under the dialog must not count once it closes.
   setBackEnabled(false);
   return false;
 }

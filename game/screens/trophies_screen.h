@@ -67,7 +67,7 @@ class TTropiesScreen : public TRV_I_Module {
   int getEnlargedTrophy() const { return enlargedTrophy; }
   size_t getSparkCount() const { return sparks.size(); }
   const GuiGroup& getGroup() const { return group; }
-  const QExitWindow* getExitWindow() const { return exitWindow.get(); }
+  QExitWindow* getExitWindow() const { return exitWindow.get(); }
 
  private:
   void update();
