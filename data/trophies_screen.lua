@@ -6,7 +6,7 @@ local gui = { { type = 0, name = "trophies_button_back", id = 0 } }
 local bbox, spark_area = {}, {}
 for n = 1, 15 do
   local x = 170 + ((n - 1) % 5) * 115
-  local y = 150 + math.floor((n - 1) / 5) * 120
+  local y = 156 + math.floor((n - 1) / 5) * 120
   gui[#gui + 1] = { type = 2, name = "trophy_image_" .. n, id = n }
   bbox[n] = { x - 48, y - 48, x + 48, y + 48 }
   spark_area[n] = { x - 34, y - 38, x + 34, y + 30 }

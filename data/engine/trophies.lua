@@ -1,8 +1,9 @@
 -- The trophies screen: its texts, the cabinet's trophy images, the back button, the effects
 -- of the presentation, the enlargement and the sparks, and the particles of a trophy put in
 -- its place. The cabinet's niches (art/trophies/trophies_back.svg) hold trophy t (0 to 14)
--- at column t % 5 (x 170, 285, 400, 515, 630) and row t // 5 (y 150, 270, 390); the
--- presented and enlarged trophy stands at (400, 250). Text effects carry no angle.
+-- at column t % 5 (x 170, 285, 400, 515, 630) and row t // 5 (y 156, 276, 396, standing
+-- on the shelves); the presented and enlarged trophy stands at (400, 250). Text effects
+-- carry no angle.
 FX = FX or {}
 gui = gui or {}
 gui.IMAGES = gui.IMAGES or {}
@@ -14,7 +15,7 @@ local CENTRE_X, CENTRE_Y = 400, 250
 local SMALL = 0.45 -- the large picture (200 px) shrunk to the cabinet's 90 px
 local function place(n) -- trophy n from 1
   local t = n - 1
-  return 170 + (t % 5) * 115, 150 + math.floor(t / 5) * 120
+  return 170 + (t % 5) * 115, 156 + math.floor(t / 5) * 120
 end
 local function curve(...)
   return { type = 1, param = 0, data = { ... } }
@@ -58,8 +59,8 @@ end
 -- The cabinet's trophies.
 for n = 1, 15 do
   local x, y = place(n)
-  gui.IMAGES["trophy_image_" .. n] = { x, y, 0, 1, 1, 1, color = { 255, 255, 255, 255 },
-                                       sprite = "trophy_small_" .. n }
+  gui.IMAGES["trophy_image_" .. n] = { x = x, y = y, rot = 0, hscale = 1, vscale = 1, visibility = 1,
+                                       color = { 255, 255, 255, 255 }, sprite = "trophy_small_" .. n }
 end
 
 gui_ld.BUTTONS.trophies_button_back = { "button_menu", 300, 542, 1, "Back", "font_menu", "font_menu_hover",

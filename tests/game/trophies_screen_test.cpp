@@ -20,7 +20,7 @@ bool FrameThunk() { return g_frame(); }
 
 // Where trophy t stands in the shipped cabinet, and a point on no trophy.
 int TrophyX(int t) { return 170 + (t % 5) * 115; }
-int TrophyY(int t) { return 150 + (t / 5) * 120; }
+int TrophyY(int t) { return 156 + (t / 5) * 120; }
 constexpr int kAwayX = 40, kAwayY = 40;
 
 class TrophiesScreen : public DialogFixture {
