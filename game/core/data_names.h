@@ -358,7 +358,7 @@ inline constexpr const char* kSoundTimerFreeze = "timer_freeze";
 inline constexpr const char* kSoundTimerUnfreeze = "timer_unfreeze";
 inline constexpr const char* kSoundMenuIn = "menu_in";
 inline constexpr const char* kSoundMenuMoveNormal = "menu_move_normal";
-inline constexpr const char* kSounds[] = {kSoundElementFall,   kSoundPathOpen, kSoundBonusDel,
+inline constexpr const char* kSounds[] = {kSoundElementFall,   kSoundPathOpen,      kSoundBonusDel,
                                           kSoundTimerFreeze,   kSoundTimerUnfreeze, kSoundMenuIn,
                                           kSoundMenuMoveNormal};
 
@@ -479,9 +479,8 @@ inline constexpr const char* kPlayTips[] = {
 // to its niche) and "trophy_to_center_<n>" (back); each way must end. The game data's
 // table gives the widget group, the hit and spark rectangles and the fade times.
 inline constexpr const char* kTrophiesScreenTable = "trophies_screen";
-inline constexpr const char* kTrophiesScreenKeys[] = {"gui", "bbox", "spark_area",
-                                                      "new_tropy_texts_appear_time",
-                                                      "hint_appear_time"};
+inline constexpr const char* kTrophiesScreenKeys[] = {
+    "gui", "bbox", "spark_area", "new_tropy_texts_appear_time", "hint_appear_time"};
 inline constexpr const char* kTrophiesBack = "trophies_back";
 inline constexpr const char* kTrophyLight1 = "trophy_new_trophy_light";
 inline constexpr const char* kTrophyLight2 = "trophy_new_trophy_light_2";

@@ -98,8 +98,7 @@ TTropiesScreen::TTropiesScreen()
 
   for (TRV_Counter& timer : sparkTimers) timer.Load(data_names::kFxEmeraldSpark);
   for (int k = 0; k < data_names::kTrophySparks; ++k) {
-    sparkSprites[k] =
-        std::make_shared<TRV_Sprite>(Numbered(data_names::kTrophySparkFormat, k));
+    sparkSprites[k] = std::make_shared<TRV_Sprite>(Numbered(data_names::kTrophySparkFormat, k));
   }
   newTitle.SetVisible(false, 0);
   newCaption.SetVisible(false, 0);
@@ -181,8 +180,8 @@ void TTropiesScreen::update() {
       break;
     case State::NewTrophyAppear:
       SND_Play(data_names::kSoundTrophyNew);
-      presented = std::make_shared<TRV_Sprite>(
-          Numbered(data_names::kTrophySpriteFormat, newTrophy + 1));
+      presented =
+          std::make_shared<TRV_Sprite>(Numbered(data_names::kTrophySpriteFormat, newTrophy + 1));
       LoadFx(light1Fx, data_names::kFxLightAppear);
       LoadFx(light2Fx, data_names::kFxLightAppear2);
       LoadFx(trophyFx, data_names::kFxNewTrophyAppear);

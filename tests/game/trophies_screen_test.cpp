@@ -1,3 +1,5 @@
+#include "game/screens/trophies_screen.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -8,7 +10,6 @@
 #include "engine/media/screen_transition.h"
 #include "game/core/module_manager.h"
 #include "game/dialogs/exit_window.h"
-#include "game/screens/trophies_screen.h"
 #include "tests/game/dialog_fixture.h"
 
 namespace {
@@ -183,7 +184,8 @@ TEST_F(TrophiesScreen, TheBackButtonFadesOutAndHandsOverToTheReturnModule) {
   RunFrames(12, x, y, true);
   RunFrames(4, x, y, false);
   ASSERT_TRUE(RunUntil([] { return !getModulManager().isEmpty(); }));
-  EXPECT_EQ(getModulManager().popCommand(), std::make_pair(int{CMD_DESTROY_MODULE}, int{MODULE_TROPHIES}));
+  EXPECT_EQ(getModulManager().popCommand(),
+            std::make_pair(int{CMD_DESTROY_MODULE}, int{MODULE_TROPHIES}));
   EXPECT_EQ(getModulManager().popCommand(), std::make_pair(int{CMD_SET_CURRENT}, int{MODULE_GAME}));
   EXPECT_TRUE(getModulManager().isEmpty());
 }

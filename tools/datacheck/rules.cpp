@@ -801,8 +801,8 @@ void CheckDialogs(Context& c) {
 // its two ways, which it waits for, and the effects it only draws.
 void CheckTrophiesScreen(Context& c) {
   LuaNode sprites = c.Global("SPRITES");
-  for (const char* name : {data_names::kTrophiesBack, data_names::kTrophyLight1,
-                           data_names::kTrophyLight2}) {
+  for (const char* name :
+       {data_names::kTrophiesBack, data_names::kTrophyLight1, data_names::kTrophyLight2}) {
     NeedSprite(c, sprites, name);
   }
   const auto numbered = [](const char* format, int n) {
