@@ -77,29 +77,29 @@ FX.emerald_spark_line = {
   color_a = curve(0, 0, 0, 150, 255, 255, 450, 255, 255, 700, 0, 0),
 }
 
--- The presentation: the lights turn and breathe for as long as the screen draws them.
-FX.new_trophy_light_appear = {
-  pos = { CENTRE_X, CENTRE_Y, 0, 0 },
-  angle = turning(18),
-  hscale = curve(0, 0.2, 0.2, 900, 1.15, 1.15),
-  color_a = curve(0, 0, 0, 600, 230, 230),
-}
-FX.new_trophy_light_appear_2 = {
-  pos = { CENTRE_X, CENTRE_Y, 0, 0 },
-  hscale = { type = 1, param = 0, period = 1600, data = { 0, 0.95, 0.95, 800, 1.1, 1.1, 1600, 0.95, 0.95 } },
-  color_a = curve(0, 0, 0, 500, 255, 255),
-}
-FX.new_trophy_light_disappear = {
-  pos = { CENTRE_X, CENTRE_Y, 0, 0 },
-  angle = turning(18),
-  hscale = curve(0, 1.15, 1.15, 600, 0.4, 0.4),
-  color_a = curve(0, 230, 230, 600, 0, 0),
-}
-FX.new_trophy_light_disappear_2 = {
-  pos = { CENTRE_X, CENTRE_Y, 0, 0 },
-  hscale = curve(0, 1.0, 1.0, 500, 0.3, 0.3),
-  color_a = curve(0, 255, 255, 500, 0, 0),
-}
+-- The lights stand in the middle and never end: the screen draws them while its trophy's
+-- effect runs. A light turns (degrees a second, 0 none) and scales and fades from one value
+-- to another over ms, or breathes between two scales over a period (breathe_ms).
+local function light(turn, scale_from, scale_to, alpha_from, alpha_to, ms, breathe_ms)
+  local fx = { pos = { CENTRE_X, CENTRE_Y, 0, 0 },
+               color_a = curve(0, alpha_from, alpha_from, ms, alpha_to, alpha_to) }
+  if turn ~= 0 then fx.angle = turning(turn) end
+  if breathe_ms then
+    fx.hscale = { type = 1, param = 0, period = breathe_ms,
+                  data = { 0, scale_from, scale_from, breathe_ms / 2, scale_to, scale_to,
+                           breathe_ms, scale_from, scale_from } }
+  else
+    fx.hscale = curve(0, scale_from, scale_from, ms, scale_to, scale_to)
+  end
+  return fx
+end
+
+-- The presentation's rays and glow.
+FX.new_trophy_light_appear = light(18, 0.2, 1.15, 0, 230, 900)
+FX.new_trophy_light_appear_2 = light(0, 0.95, 1.1, 0, 255, 500, 1600)
+FX.new_trophy_light_disappear = light(18, 1.15, 0.4, 230, 0, 600)
+FX.new_trophy_light_disappear_2 = light(0, 1.0, 0.3, 255, 0, 500)
+
 -- The new trophy pops up in the middle with a little swing.
 FX.new_trophy_appear = {
   stopflags = 1, lifetime = 1000, pos = { CENTRE_X, CENTRE_Y, 0, 0 },
@@ -108,7 +108,7 @@ FX.new_trophy_appear = {
   color_a = curve(0, 0, 0, 300, 255, 255),
 }
 
--- The enlargement's texts and lights; the trophy itself moves along trophy_to_center_<n>
+-- The enlargement's texts; the trophy itself moves along trophy_to_center_<n>
 -- and goes back along new_trophy_disappear_<n>, as a new trophy does.
 FX.trophy_text_1_show = {
   stopflags = 1, lifetime = 500, pos = { CENTRE_X, 84, CENTRE_X, 110 },
@@ -128,28 +128,12 @@ FX.trophy_text_2_hide = {
   stopflags = 1, lifetime = 300, pos = { CENTRE_X, 398, 0, 0 },
   color_a = curve(0, 255, 255, 300, 0, 0),
 }
-FX.trophy_effect_1_show = {
-  pos = { CENTRE_X, CENTRE_Y, 0, 0 },
-  angle = turning(-14),
-  hscale = curve(0, 0.2, 0.2, 700, 0.9, 0.9),
-  color_a = curve(0, 0, 0, 500, 180, 180),
-}
-FX.trophy_effect_2_show = {
-  pos = { CENTRE_X, CENTRE_Y, 0, 0 },
-  hscale = { type = 1, param = 0, period = 1800, data = { 0, 0.85, 0.85, 900, 1.0, 1.0, 1800, 0.85, 0.85 } },
-  color_a = curve(0, 0, 0, 500, 220, 220),
-}
-FX.trophy_effect_1_hide = {
-  pos = { CENTRE_X, CENTRE_Y, 0, 0 },
-  angle = turning(-14),
-  hscale = curve(0, 0.9, 0.9, 400, 0.3, 0.3),
-  color_a = curve(0, 180, 180, 400, 0, 0),
-}
-FX.trophy_effect_2_hide = {
-  pos = { CENTRE_X, CENTRE_Y, 0, 0 },
-  hscale = curve(0, 0.9, 0.9, 400, 0.3, 0.3),
-  color_a = curve(0, 220, 220, 400, 0, 0),
-}
+
+-- The enlargement's rays and glow.
+FX.trophy_effect_1_show = light(-14, 0.2, 0.9, 0, 180, 700)
+FX.trophy_effect_2_show = light(0, 0.85, 1.0, 0, 220, 500, 1800)
+FX.trophy_effect_1_hide = light(-14, 0.9, 0.3, 180, 0, 400)
+FX.trophy_effect_2_hide = light(0, 0.9, 0.3, 220, 0, 400)
 
 -- Each trophy's way between its niche and the middle, shrinking or growing on the way so
 -- that it leaves and reaches the niche at the cabinet's size.

@@ -191,10 +191,7 @@ void TTropiesScreen::update() {
       state = State::NewTrophyAppearing;
       break;
     case State::NewTrophyAppearing:
-      trophyFx.Update();
-      light1Fx.Update();
-      light2Fx.Update();
-      if (trophyFx.IsFinished()) state = State::NewTrophyInput;
+      if (advancePresentation()) state = State::NewTrophyInput;
       break;
     case State::NewTrophyInput:
       light1Fx.Update();
@@ -210,10 +207,7 @@ void TTropiesScreen::update() {
       state = State::NewTrophyDisappearing;
       break;
     case State::NewTrophyDisappearing:
-      trophyFx.Update();
-      light1Fx.Update();
-      light2Fx.Update();
-      if (trophyFx.IsFinished()) finishPresentation();
+      if (advancePresentation()) finishPresentation();
       break;
     case State::Normal:
       updateNormal();
@@ -229,12 +223,9 @@ void TTropiesScreen::update() {
   }
 
   // The enlargement's states follow one another within a frame.
-  if (state == State::TrophyEnlarge) {
-    for (CFX* fx : {&enlargeMotion, &text1Fx, &text2Fx, &effect1Fx, &effect2Fx}) fx->Update();
-    if (enlargeMotion.IsFinished()) state = State::TrophyLargeStay;
-  }
+  if (state == State::TrophyEnlarge && advanceEnlargement()) state = State::TrophyLargeStay;
   if (state == State::TrophyLargeStay) {
-    for (CFX* fx : {&enlargeMotion, &text1Fx, &text2Fx, &effect1Fx, &effect2Fx}) fx->Update();
+    advanceEnlargement();
     if (proceed.IsTriggered()) {
       LoadFx(enlargeMotion, Numbered(data_names::kFxTrophyDisappearFormat, enlargedTrophy + 1));
       LoadFx(text1Fx, data_names::kFxTrophyText1Hide);
@@ -244,14 +235,23 @@ void TTropiesScreen::update() {
       state = State::TrophyDeenlarge;
     }
   }
-  if (state == State::TrophyDeenlarge) {
-    for (CFX* fx : {&enlargeMotion, &text1Fx, &text2Fx, &effect1Fx, &effect2Fx}) fx->Update();
-    if (enlargeMotion.IsFinished()) {
-      element(kFirstImage + enlargedTrophy).SetVisible(true, 0);
-      setBackEnabled(true);
-      state = State::Normal;
-    }
+  if (state == State::TrophyDeenlarge && advanceEnlargement()) {
+    element(kFirstImage + enlargedTrophy).SetVisible(true, 0);
+    setBackEnabled(true);
+    state = State::Normal;
   }
+}
+
+bool TTropiesScreen::advancePresentation() {
+  trophyFx.Update();
+  light1Fx.Update();
+  light2Fx.Update();
+  return trophyFx.IsFinished();
+}
+
+bool TTropiesScreen::advanceEnlargement() {
+  for (CFX* fx : {&enlargeMotion, &text1Fx, &text2Fx, &effect1Fx, &effect2Fx}) fx->Update();
+  return enlargeMotion.IsFinished();
 }
 
 void TTropiesScreen::finishPresentation() {

@@ -76,6 +76,10 @@ class TTropiesScreen : public TRV_I_Module {
   void pickTrophies();
   void startEnlarge(int t);
   void draw();
+  // One frame of the presentation's or the enlargement's effects; true once the trophy's
+  // own effect has ended.
+  bool advancePresentation();
+  bool advanceEnlargement();
   void finishPresentation();
   TRV_GUIelement& element(int id) const;
   void setBackEnabled(bool on) const;
