@@ -133,7 +133,7 @@ TTropiesScreen::~TTropiesScreen() { trophiesExitWindowOpen = false; }
 
 TRV_GUIelement& TTropiesScreen::element(int id) const {
   std::shared_ptr<TRV_GUIelement> widget = group.Get(id);
-  if (!widget) throw QError(("trophies_screen.gui has no element " + std::to_string(id)).c_str());
+  if (!widget) throw QError("trophies_screen.gui has no element " + std::to_string(id));
   return *widget;
 }
 

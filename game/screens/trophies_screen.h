@@ -110,5 +110,4 @@ class TTropiesScreen : public TRV_I_Module {
   std::array<Rect, kTrophies> sparkAreas{};
   int textFadeMs;
   int hintFadeMs;
-  bool handedOver = false;
 };

@@ -8,6 +8,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/media/screen_transition.h"
+#include "game/app/module_dispatcher.h"
 #include "game/core/module_manager.h"
 #include "game/dialogs/exit_window.h"
 #include "tests/game/dialog_fixture.h"
@@ -103,6 +104,22 @@ TEST_F(TrophiesScreen, WithNothingPendingTheCabinetOpensAtOnceShowingTheOwnedTro
   EXPECT_TRUE(BackEnabled());
   // The owned ones sparkle.
   EXPECT_TRUE(RunUntil([&] { return screen_->getSparkCount() > 0; }));
+}
+
+TEST_F(TrophiesScreen, TheDispatcherBuildsItAsModuleTen) {
+  ModuleDispatcher dispatcher;
+  dispatcher.startModule(MODULE_TROPHIES);
+  EXPECT_NE(dynamic_cast<TTropiesScreen*>(dispatcher.getCurrentModule()), nullptr);
+}
+
+TEST_F(TrophiesScreen, AGroupWithoutOneOfItsElementsStopsTheScreenNamingIt) {
+  RunGameLua("table.remove(trophies_screen.gui, 17)");  // the first hint, id 16
+  try {
+    Open();
+    FAIL() << "built without its first hint";
+  } catch (const QError& e) {
+    EXPECT_STREQ(e.what(), "trophies_screen.gui has no element 16");
+  }
 }
 
 TEST_F(TrophiesScreen, ANewTrophyIsPresentedAndOnlyClearedOnceItIsInItsNiche) {
