@@ -105,6 +105,28 @@ FX.area_hint = {
   color_a = curve(0, 90, 90, 450, 200, 200, 900, 90, 90),
 }
 
+-- Texts that rise from a line's last cell and fade: the points, the combo a little later
+-- and higher, a long line's cheer slower and larger; the special figure's cheer swells in
+-- the field's middle.
+local function rise(ms, height, from_scale, to_scale)
+  return {
+    stopflags = 1, lifetime = ms,
+    motion = { type = 3, data = { start_path = { 0, 0, 0, -height / 2, 0, -height } } },
+    velocity = curve(0, height * 1500 / ms, height * 1500 / ms, ms, height * 500 / ms, height * 500 / ms),
+    hscale = curve(0, from_scale, from_scale, ms / 3, to_scale, to_scale),
+    color_a = curve(0, 255, 255, ms * 2 / 3, 255, 255, ms, 0, 0),
+  }
+end
+FX.score_fly = rise(900, 50, 0.8, 1)
+FX.combo_fly = rise(1100, 80, 0.6, 1.1)
+FX.text_long_line = rise(1500, 70, 0.5, 1.2)
+FX.special_figure = {
+  stopflags = 1, lifetime = 1800, pos = { 500, 270, 500, 230 }, motion = { type = 1 },
+  velocity = curve(0, 30, 30),
+  hscale = curve(0, 0.4, 0.4, 400, 1.3, 1.3, 600, 1, 1),
+  color_a = curve(0, 0, 0, 250, 255, 255, 1300, 255, 255, 1800, 0, 0),
+}
+
 -- Frame counters: the timer's warning tick every 0.6 s, the locks' spreading every 9 s.
 FX.cnt_sound_timer_warning = { counter = { 0, 0, 0, 1, 0, -10000, 0, 1, false, 600 } }
 FX.lock_respawner = { counter = { 0, 0, 0, 1, 0, -10000, 0, 1, false, 9000 } }

@@ -20,6 +20,7 @@
 #include "game/core/profile_manager.h"
 #include "game/dialogs/high_scores.h"
 #include "game/dialogs/options_file.h"
+#include "game/play/game_factory.h"
 
 namespace {
 
@@ -145,7 +146,11 @@ int A0_Open() {
     readOptions();
     applyOptions();
     getActiveProfile()->setGameMode(GAMETYPE_STORY);
+#ifdef TAMBERLIN_DEV_KEYS
+    getModuleDispatcher().startModule(devStartInGame() ? MODULE_GAME : MODULE_INTRO);
+#else
     getModuleDispatcher().startModule(MODULE_INTRO);
+#endif
   });
   if (!started) return 0;
   LOG_Module(LOG_INFO, kTag, "A0_Open", "done");

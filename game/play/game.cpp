@@ -241,20 +241,13 @@ void T_Game::beginLevel(int level) {
   requestView(VIEW_LEVEL_INTRO);
 }
 
-void T_Game::Process() {
-  flyingTexts.update();
-  overlayFlyers.update();
-}
-
-// Empty until the HUD drawing, the jars, the line collection, the playing upkeep and the
-// combo bar are built on the field.
+// Empty until the HUD drawing, the jars, the playing upkeep and the combo bar are built on
+// the field.
 void T_Game::drawTimer(float, float) {}
 
 void T_Game::drawLives(float, float) {}
 
 void T_Game::feedJar(int, int) {}
-
-void T_Game::collectLine() {}
 
 void T_Game::updatePlaying() {}
 
