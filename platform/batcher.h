@@ -13,7 +13,8 @@ namespace platform {
 
 class Batcher {
  public:
-  static constexpr int kMaxQuads = 4096;
+  // The most whose vertices 16-bit indices can still address.
+  static constexpr int kMaxQuads = 16383;
   static constexpr size_t kMaxVertices = kMaxQuads * 4;
 
   Batcher(GfxBackend* backend, int target_w, int target_h);
@@ -29,6 +30,11 @@ class Batcher {
   }
   // Forgets what is pending (a scene dropped at shutdown).
   void Drop() { vertices_.clear(); }
+  // Draws into another backend from now on; what is pending is dropped.
+  void SetBackend(GfxBackend* backend) {
+    Drop();
+    backend_ = backend;
+  }
 
  private:
   void Switch(Primitive primitive, HTEXTURE texture, uintptr_t backend_tex, int blend, int room);

@@ -55,21 +55,44 @@ LoopHost* Loop_SystemHost() {
   return &host;
 }
 
-void FrameLoop::InstallSignalHandlers() {
+bool FrameLoop::InstallSignalHandlers() {
+  if (g_installed) return false;
   g_terminate = 0;
-  if (g_installed) return;
   struct sigaction action = {};
   action.sa_handler = OnSignal;
   sigemptyset(&action.sa_mask);
   action.sa_flags = 0;  // no SA_RESTART: a signal cuts the frame wait short
   for (size_t i = 0; i < std::size(kSignals); ++i) sigaction(kSignals[i], &action, &g_previous[i]);
   g_installed = true;
+  return true;
 }
 
 void FrameLoop::RestoreSignalHandlers() {
   if (!g_installed) return;
+  g_terminate = 0;
   for (size_t i = 0; i < std::size(kSignals); ++i) sigaction(kSignals[i], &g_previous[i], nullptr);
   g_installed = false;
+}
+
+void WindowActivity::Take(const SDL_Event& event) {
+  if (event.type != SDL_WINDOWEVENT) return;
+  switch (event.window.event) {
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      focused_ = false;
+      break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      focused_ = true;
+      break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+      minimised_ = true;
+      break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+      minimised_ = false;
+      break;
+    default:
+      break;
+  }
 }
 
 double FrameLoop::Period() const { return 1.0 / (rate_ > 0 ? rate_ : kNominalRate); }
@@ -106,31 +129,18 @@ bool FrameLoop::HandleEvent(const SDL_Event& event, const LoopHooks& hooks) {
         close = true;
         close_echo_ = true;
         break;
-      case SDL_WINDOWEVENT_FOCUS_LOST:
-        focused_ = false;
-        break;
-      case SDL_WINDOWEVENT_FOCUS_GAINED:
-        focused_ = true;
-        break;
-      case SDL_WINDOWEVENT_MINIMIZED:
-        minimised_ = true;
-        break;
-      case SDL_WINDOWEVENT_RESTORED:
-      case SDL_WINDOWEVENT_MAXIMIZED:
-        minimised_ = false;
-        break;
       default:
         break;
     }
-    SetActive(focused_ && !minimised_, hooks);
+    activity_.Take(event);
+    SetActive(activity_.Active(), hooks);
   }
   if (close && (!hooks.exit || hooks.exit())) return false;
   return true;
 }
 
 void FrameLoop::Run(const LoopHooks& hooks) {
-  focused_ = true;
-  minimised_ = false;
+  activity_.Reset();
   active_ = true;
   still_frame_ = false;
   close_echo_ = false;
@@ -145,7 +155,7 @@ void FrameLoop::Run(const LoopHooks& hooks) {
     while (host_->PollEvent(&event)) {
       if (!HandleEvent(event, hooks)) return;
     }
-    if (g_terminate) {
+    if (g_terminate || (hooks.lost && hooks.lost())) {
       g_terminate = 0;
       if (hooks.exit) hooks.exit();  // lets the game save; its answer cannot keep it running
       return;

@@ -7,7 +7,8 @@
 // - Unfocused or minimised: the focus-lost hook once, one more frame with delta 0 (so the
 //   still picture shows what the game hides), then no frames until focus returns.
 // - A close request runs the exit hook; true ends the loop before any further frame.
-//   SIGTERM, SIGINT and SIGHUP run the exit hook and end the loop whatever it answers.
+//   SIGTERM, SIGINT and SIGHUP, and a lost display, run the exit hook and end the loop
+//   whatever it answers.
 // - Clock, sleep and events come from a LoopHost, so tests drive the loop on fake time.
 #pragma once
 
@@ -36,6 +37,21 @@ struct LoopHooks {
   std::function<void()> focus_gained;
   std::function<void(const SDL_Event&)> event;  // every pumped event, in order
   std::function<void()> frame_done;             // after each frame function
+  std::function<bool()> lost;                   // true: the display is gone; empty = never
+};
+
+// Whether frames run, as the window's events tell: focused and not minimised. The loop and
+// the drawing backend follow the same rule.
+class WindowActivity {
+ public:
+  void Reset() { *this = WindowActivity{}; }
+  // Takes any event; only focus and minimise events change anything.
+  void Take(const SDL_Event& event);
+  bool Active() const { return focused_ && !minimised_; }
+
+ private:
+  bool focused_ = true;
+  bool minimised_ = false;
 };
 
 class FrameLoop {
@@ -50,8 +66,10 @@ class FrameLoop {
   int Fps() const { return fps_; }
   double Now() const { return host_->Now(); }
 
-  // SIGTERM, SIGINT and SIGHUP set the termination flag while installed.
-  static void InstallSignalHandlers();
+  // SIGTERM, SIGINT and SIGHUP set the termination flag while installed. Installing
+  // clears the flag and answers true only when they were not installed yet, so a signal
+  // caught earlier still ends the next run.
+  static bool InstallSignalHandlers();
   static void RestoreSignalHandlers();
 
  private:
@@ -64,8 +82,7 @@ class FrameLoop {
   int rate_ = 60;
   float delta_ = 0;
   int fps_ = 0;
-  bool focused_ = true;
-  bool minimised_ = false;
+  WindowActivity activity_;
   bool active_ = true;
   bool still_frame_ = false;  // the frame owed after focus loss
   bool close_echo_ = false;   // the quit event that follows a window close is the same request

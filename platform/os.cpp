@@ -4,6 +4,7 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <limits.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <time.h>
@@ -24,15 +25,16 @@ const char* AbsoluteEnv(const char* name) {
   return value && value[0] == '/' ? value : nullptr;
 }
 
-std::string XdgHome(const char* variable, const char* below_home) {
+std::string XdgHome(const char* variable, const char* below_home, std::string* tried) {
   std::string path;
   if (const char* value = AbsoluteEnv(variable)) {
     path = value;
-  } else if (const char* home = AbsoluteEnv("HOME")) {
-    path = PLAT_JoinPath(home, below_home);
   } else {
-    return "";
+    const std::string home = PLAT_GetHomeDir();
+    if (home.empty()) return "";
+    path = PLAT_JoinPath(home, below_home);
   }
+  if (tried) *tried = path;
   return PLAT_MakeDirs(path, 0700) ? path : "";
 }
 
@@ -42,7 +44,7 @@ bool IsDir(const std::string& path) {
 }
 
 bool HasData(const std::string& folder) {
-  return access(PLAT_JoinPath(folder, kDataMarker).c_str(), R_OK) == 0;
+  return PLAT_FileReadable(PLAT_JoinPath(folder, kDataMarker));
 }
 
 }  // namespace
@@ -109,9 +111,30 @@ std::string PLAT_GetCurrentDir() {
   return getcwd(buffer.data(), buffer.size()) ? std::string(buffer.data()) : std::string();
 }
 
-std::string PLAT_GetDataHome() { return XdgHome("XDG_DATA_HOME", ".local/share"); }
+std::string PLAT_GetHomeDir() {
+  if (const char* home = AbsoluteEnv("HOME")) return home;
+  long size = sysconf(_SC_GETPW_R_SIZE_MAX);
+  std::vector<char> buffer(size > 0 ? static_cast<size_t>(size) : 16384);
+  struct passwd entry;
+  struct passwd* found = nullptr;
+  while (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == ERANGE &&
+         buffer.size() < (1u << 20))
+    buffer.resize(buffer.size() * 2);
+  if (found && found->pw_dir && found->pw_dir[0] == '/') return found->pw_dir;
+  return "";
+}
 
-std::string PLAT_GetConfigHome() { return XdgHome("XDG_CONFIG_HOME", ".config"); }
+std::string PLAT_GetDataHome(std::string* tried) {
+  return XdgHome("XDG_DATA_HOME", ".local/share", tried);
+}
+
+std::string PLAT_GetConfigHome(std::string* tried) {
+  return XdgHome("XDG_CONFIG_HOME", ".config", tried);
+}
+
+bool PLAT_FileReadable(const std::string& path) {
+  return access(PLAT_NormalizePath(path).c_str(), R_OK) == 0;
+}
 
 bool PLAT_MakeDirs(const std::string& path, mode_t mode) {
   std::string p = PLAT_NormalizePath(path);

@@ -32,12 +32,19 @@ PLAT_LocalTime PLAT_GetLocalTime();
 
 std::string PLAT_GetCurrentDir();  // "" when unknown
 
-// $XDG_DATA_HOME (default ~/.local/share) and $XDG_CONFIG_HOME (default ~/.config),
-// created (0700) when missing; "" when unavailable (no absolute $HOME to fall back on,
-// or the folder cannot be created).
-std::string PLAT_GetDataHome();
-std::string PLAT_GetConfigHome();
+// The home folder: $HOME when absolute, else the password database's entry; "" when
+// neither gives an absolute path.
+std::string PLAT_GetHomeDir();
 
+// $XDG_DATA_HOME (default ~/.local/share) and $XDG_CONFIG_HOME (default ~/.config),
+// created (0700) when missing; "" when unavailable (no home folder to fall back on, or
+// the folder cannot be created). tried, when given, receives the path that was tried
+// ("" when there was none).
+std::string PLAT_GetDataHome(std::string* tried = nullptr);
+std::string PLAT_GetConfigHome(std::string* tried = nullptr);
+
+// True when the file exists and may be read.
+bool PLAT_FileReadable(const std::string& path);
 // Creates the folder and its missing parents with the given mode; true when it exists.
 bool PLAT_MakeDirs(const std::string& path, mode_t mode = 0700);
 // True when a new file can be created in the folder (made exclusively, then removed).

@@ -3,19 +3,21 @@
 #include <sys/stat.h>
 
 #include <climits>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
 #include "engine/core/log.h"
 #include "engine/core/lua_util.h"
+#include "engine/core/sandbox.h"
 #include "engine/core/settings.h"
 #include "engine/core/user_file.h"
 #include "platform/os.h"
 
 namespace {
 
-constexpr const char* kEngineData = "q_engine_data.lua";
 constexpr const char* kScreenFile = "screen.lua";
+constexpr const char* kScreenKeys[] = {"w", "h", "bpp", "is_windowed"};
 
 lua_State* g_lua = nullptr;
 bool g_failed = false;
@@ -136,6 +138,69 @@ void NextKeyStep(std::string& last_key, char* dest, size_t capacity, int resume,
   lua_settop(g_lua, top);
 }
 
+// The four values of screen.SCREEN in the file's own table, checked; "" when they may be
+// copied, else the reason.
+std::string CheckScreen(lua_State* L) {
+  lua_getfield(L, -1, "screen");
+  if (lua_istable(L, -1))
+    lua_getfield(L, -1, "SCREEN");
+  else
+    lua_pushnil(L);
+  std::string error;
+  if (!lua_istable(L, -1)) {
+    error = "screen.SCREEN is not a table";
+  } else {
+    for (const char* key : kScreenKeys) {
+      lua_getfield(L, -1, key);
+      const int type = lua_type(L, -1);
+      lua_pop(L, 1);
+      const bool flag = std::string(key) == "is_windowed";
+      if (type != LUA_TNIL && type != LUA_TNUMBER && !(flag && type == LUA_TBOOLEAN))
+        error = std::string("screen.SCREEN.") + key + " is of the wrong type";
+    }
+  }
+  lua_pop(L, 2);
+  return error;
+}
+
+// The player's screen mode is optional. It is data: run sandboxed, with only the four
+// values of screen.SCREEN copied into the store; a broken file is kept aside, and the
+// defaults apply until shutdown writes a fresh one.
+void ReadScreenFile() {
+  if (g_save_folder.empty() || !lua_checkstack(g_lua, 8)) return;
+  const std::string path = g_save_folder + kScreenFile;
+  struct stat info;
+  if (stat(path.c_str(), &info) != 0) return;
+  lua_newtable(g_lua);  // the file's globals, with the table it fills
+  lua_newtable(g_lua);
+  lua_setfield(g_lua, -2, "screen");
+  std::string error = SBX_RunFile(g_lua, path);
+  if (error.empty()) error = CheckScreen(g_lua);
+  if (!error.empty()) {
+    lua_pop(g_lua, 1);
+    LOG_Module(LOG_WARNING, "LUA_INI", "INI_Init", "%s ignored: %s", path.c_str(), error.c_str());
+    UFILE_SetAside(path);
+    return;
+  }
+  lua_getfield(g_lua, -1, "screen");
+  lua_getfield(g_lua, -1, "SCREEN");
+  lua_newtable(g_lua);  // the store's copy
+  for (const char* key : kScreenKeys) {
+    lua_getfield(g_lua, -2, key);
+    lua_setfield(g_lua, -2, key);
+  }
+  lua_getglobal(g_lua, "screen");
+  if (!lua_istable(g_lua, -1)) {
+    lua_pop(g_lua, 1);
+    lua_newtable(g_lua);
+    lua_pushvalue(g_lua, -1);
+    lua_setglobal(g_lua, "screen");
+  }
+  lua_insert(g_lua, -2);
+  lua_setfield(g_lua, -2, "SCREEN");
+  lua_pop(g_lua, 4);
+}
+
 }  // namespace
 
 int INI_Init() {
@@ -150,27 +215,16 @@ int INI_Init() {
   }
   lua_atpanic(g_lua, LUA_Panic);
   luaL_openlibs(g_lua);
-  const std::string error = LUA_RunTextFile(g_lua, kEngineData);
+  const std::string error = LUA_RunTextFile(g_lua, INI_ENGINE_DATA);
   if (!error.empty()) {
-    LOG_Module(LOG_ERROR, "LUA_INI", "INI_Init", "can't dofile %s", kEngineData);
+    LOG_Module(LOG_ERROR, "LUA_INI", "INI_Init", "can't dofile %s", INI_ENGINE_DATA);
     LOG_Module(LOG_ERROR, "LUA_INI", "INI_Init", "%s", error.c_str());
     // The player's file fills in the engine data's tables: without them it would fail
     // through no fault of its own and be set aside.
     g_failed = true;
     return 0;
   }
-  // The player's screen mode is optional; a broken one is kept aside, and the defaults
-  // apply until shutdown writes a fresh file.
-  const std::string screen = g_save_folder + kScreenFile;
-  struct stat info;
-  if (stat(screen.c_str(), &info) == 0) {
-    const std::string screen_error = LUA_RunTextFile(g_lua, screen.c_str());
-    if (!screen_error.empty()) {
-      LOG_Module(LOG_WARNING, "LUA_INI", "INI_Init", "%s ignored: %s", screen.c_str(),
-                 screen_error.c_str());
-      UFILE_SetAside(screen);
-    }
-  }
+  ReadScreenFile();
   return 1;
 }
 
@@ -345,14 +399,33 @@ void INI_SetStr(const char* text) {
 
 void INI_SetSaveFolder() {
   g_save_folder = PLAT_NormalizePath(Q_GetStateStr(Q_STATE_USERDATA));
-  // An unset folder means the working directory, never the file system's root.
+  // No folder means nothing is saved; never the working directory, which holds the
+  // shipped data.
   if (!g_save_folder.empty() && g_save_folder.back() != '/') g_save_folder += '/';
 }
 
 void INI_SaveFile(const char* name) {
   const std::string path = g_save_folder + (name ? name : "");
-  if (!name || !UFILE_Replace(path, g_save_buffer.data(), g_save_buffer.size())) {
+  if (g_save_folder.empty()) {
+    LOG_Module(LOG_WARNING, "LUA_INI", "INI_SaveFile", "no user folder; %s is not saved",
+               name ? name : "");
+  } else if (!name || !UFILE_Replace(path, g_save_buffer.data(), g_save_buffer.size())) {
     LOG_Module(LOG_WARNING, "LUA_INI", "INI_SaveFile", "saving file '%s' failed", path.c_str());
   }
   g_save_buffer.clear();
+}
+
+void INI_SaveScreenFile(int width, int height, int bpp, bool windowed) {
+  char line[64];
+  INI_SetStr("screen.SCREEN\t= {");
+  snprintf(line, sizeof line, "\tis_windowed = %i;", windowed ? 1 : 0);
+  INI_SetStr(line);
+  snprintf(line, sizeof line, "\tbpp         = %i;", bpp);
+  INI_SetStr(line);
+  snprintf(line, sizeof line, "\tw           = %i;", width);
+  INI_SetStr(line);
+  snprintf(line, sizeof line, "\th           = %i;", height);
+  INI_SetStr(line);
+  INI_SetStr("}");
+  INI_SaveFile(kScreenFile);
 }

@@ -22,8 +22,11 @@ class LUAE_Error {};
 
 enum { INI_NO_INDEX = -1000, INI_SAVE_BUFFER_SIZE = 100000 };
 
-// Sets the save folder, creates the state, runs "q_engine_data.lua" and the user's
-// "screen.lua". 1 on success; 0 with the flag set when the state or the engine data fails.
+inline constexpr const char* INI_ENGINE_DATA = "q_engine_data.lua";  // in the working folder
+
+// Sets the save folder, creates the state, runs "q_engine_data.lua" and reads the user's
+// "screen.lua" as data (sandboxed; only screen.SCREEN's w, h, bpp and is_windowed reach the
+// store, and a broken file is kept aside as name + ".broken"). 1 on success; 0 with the flag set when the state or the engine data fails.
 int INI_Init();
 void INI_Done();
 bool INI_Failed();
@@ -97,8 +100,12 @@ bool INI_FieldBool(lua_State* L, const char* key);
 // Save buffer: appends the text and a line break while the total stays below 100,000
 // bytes; else the text is dropped with a log line.
 void INI_SetStr(const char* text);
-// Save folder = the user-data folder (setting 4) and a separator.
+// Save folder = the user-data folder (setting 4) and a separator; none when the setting is
+// empty, and then nothing is saved.
 void INI_SetSaveFolder();
 // Writes the buffer to save folder + name, replacing the file only when the whole text
 // reached the disk, then empties the buffer (also after a failure).
 void INI_SaveFile(const char* name);
+// Saves the user's "screen.lua" in its six lines: screen.SCREEN with is_windowed, bpp, w
+// and h, which the next INI_Init reads back.
+void INI_SaveScreenFile(int width, int height, int bpp, bool windowed);

@@ -57,6 +57,25 @@ void LOG_Raw(const char* format, ...) {
   Write(text.buffer);
 }
 
+std::string LOG_OneLine(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (unsigned char c : text) {
+    if (c == '\\') {
+      out += "\\\\";
+    } else if (c == '\n') {
+      out += "\\n";
+    } else if (c < 0x20 || c == 0x7F) {
+      char escape[5];
+      snprintf(escape, sizeof escape, "\\x%02X", c);
+      out += escape;
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out;
+}
+
 void LOG_ResetClock() {
   g_clock_ms = 0;
   g_clock_text[0] = '\0';

@@ -114,7 +114,11 @@ const char* Q_GetStateStr(int index) {
 void Q_SetStateStr(int index, const char* text) {
   if (KindOf(index) != kString || !text) return;
   EnsureDefaults();
-  g_values[index].text.assign(text, strnlen(text, kTextMax));
+  // The user-data folder is a path start-up found and probed: a cut one is another folder.
+  if (index == Q_STATE_USERDATA)
+    g_values[index].text = text;
+  else
+    g_values[index].text.assign(text, strnlen(text, kTextMax));
 }
 
 void Q_SetStateInt(int index, int value) {

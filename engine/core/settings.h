@@ -1,6 +1,7 @@
 // The engine's indexed settings: set by the program's entry function before Q_Run, read by
 // every module. Indexes 0 to 24 and 29 to 34; any other index is ignored by the setter and
-// reads as the neutral value. Strings are cut at 254 characters.
+// reads as the neutral value. Strings are cut at 254 characters, except the user-data folder,
+// which keeps its whole path.
 #pragma once
 
 enum EngineStateIndex {

@@ -14,6 +14,7 @@
 #include "engine/core/settings.h"
 #include "engine/core/text_copy.h"
 #include "engine/core/timing.h"
+#include "engine/core/user_file.h"
 #include "engine/media/fx.h"
 #include "engine/media/fx_lua.h"
 #include "engine/media/particles.h"
@@ -753,11 +754,11 @@ void VID_SetTransform(float x, float y, float dx, float dy, float rot, float hsc
 }
 
 bool VID_Snapshot(const char* fileName) {
-  char path[600];
+  std::string path;
   if (Q_GetStateBool(Q_STATE_USER_FOLDERS)) {
-    std::snprintf(path, sizeof path, "%s\\%s.bmp", Q_GetStateStr(Q_STATE_USERDATA),
-                  Q_GetStateStr(Q_STATE_APP_NAME));
-    fileName = path;
+    path = UFILE_UserPath((std::string(Q_GetStateStr(Q_STATE_APP_NAME)) + ".bmp").c_str());
+    if (path.empty()) return false;  // no user folder: nowhere to keep it
+    fileName = path.c_str();
   }
   return Hge()->System_Snapshot(fileName);
 }

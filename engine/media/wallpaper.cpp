@@ -27,6 +27,7 @@ constexpr const char* kPlacements[] = {"stretched", "centered", "wallpaper"};
 
 std::string BmpPath(const char* bmpName) {
   std::filesystem::path folder = Q_GetStateStr(Q_STATE_USERDATA);
+  if (folder.empty()) return "";  // no user folder: no picture, never one among the data
   std::error_code error;
   std::filesystem::path absolute = std::filesystem::absolute(folder, error);
   return ((error ? folder : absolute) / (std::string(bmpName) + ".bmp")).string();

@@ -1,6 +1,8 @@
 #include "engine/run/engine_run.h"
 
+#include <cstdio>
 #include <string>
+#include <vector>
 
 #include "engine/core/actions.h"
 #include "engine/core/engine.h"
@@ -10,6 +12,7 @@
 #include "engine/core/random.h"
 #include "engine/core/settings.h"
 #include "engine/core/timing.h"
+#include "engine/core/user_file.h"
 #include "engine/gui/gui.h"
 #include "engine/gui/window.h"
 #include "engine/media/cursor.h"
@@ -27,7 +30,6 @@ constexpr const char* kTag = "Q_MAIN";
 constexpr const char* kEngineName = "q_engine";
 constexpr const char* kEngineVersion = "2.29 build 45.2007.08.16";
 constexpr const char* kDashes = "--------------------------------------------------";
-constexpr const char* kScreenFile = "screen.lua";
 
 struct ScreenMode {
   int width = 0;
@@ -104,36 +106,59 @@ bool Initiate(const ScreenMode& stored) {
   return g_hge->System_Initiate();
 }
 
+// A start-up failure the player can meet: in the log, on stderr and in a box.
+void StartUpFailed(const char* text) {
+  LOG_Module(LOG_ERROR, kTag, "Q_Open", "%s", text);
+  PLAT_MessageBox("Error", text);
+}
+
 void WriteScreenFile() {
-  char line[64];
-  INI_SetStr("screen.SCREEN\t= {");
-  snprintf(line, sizeof line, "\tis_windowed = %i;", Q_GetWindowed() ? 1 : 0);
-  INI_SetStr(line);
-  snprintf(line, sizeof line, "\tbpp         = %i;", Q_GetScreenBpp());
-  INI_SetStr(line);
-  snprintf(line, sizeof line, "\tw           = %i;", Q_GetScreenWidth());
-  INI_SetStr(line);
-  snprintf(line, sizeof line, "\th           = %i;", Q_GetScreenHeight());
-  INI_SetStr(line);
-  INI_SetStr("}");
   INI_SetSaveFolder();
-  INI_SaveFile(kScreenFile);
+  INI_SaveScreenFile(Q_GetScreenWidth(), Q_GetScreenHeight(), Q_GetScreenBpp(), Q_GetWindowed());
+}
+
+// Why a preferred folder was passed over, so progress that seems lost can be found; with no
+// folder at all the player is told that nothing will be saved.
+void ReportUserFolder(const std::string& folder, const std::vector<std::string>& notes) {
+  for (const std::string& note : notes)
+    LOG_Module(LOG_WARNING, kTag, "Q_Open", "user folder passed over: %s", note.c_str());
+  if (folder.empty() && Q_GetStateBool(Q_STATE_USER_FOLDERS)) {
+    std::string text = "No folder for saved games could be written";
+    for (const std::string& note : notes) text += "\n" + note;
+    text += "\nThe game runs, but nothing will be saved.";
+    PLAT_MessageBox("Warning", text.c_str());
+    return;
+  }
+  const int removed = UFILE_RemoveStaleTemps(folder);
+  if (removed > 0)
+    LOG_Module(LOG_INFO, kTag, "Q_Open", "%i files of interrupted saves removed", removed);
 }
 
 }  // namespace
 
 int Q_Run() {
   g_lock = PLAT_LockInstance(Q_GetStateStr(Q_STATE_APP_NAME));
-  if (g_lock == PLAT_LOCK_BUSY) return 0;  // a second instance leaves without a trace
+  if (g_lock == PLAT_LOCK_BUSY) {
+    // No log and no box: the log file is the running copy's.
+    fprintf(stderr, "%s is already running\n", Q_GetStateStr(Q_STATE_TITLE));
+    return 0;
+  }
   g_hge = hgeCreate(HGE_VERSION);
   if (!g_hge) {
     PLAT_MessageBox("", "Can't create hge");
     PLAT_UnlockInstance(g_lock);
     return 0;
   }
-  if (Q_Open()) g_hge->System_Start();
+  // Held from before start-up, so a stop request while starting still runs the exit path
+  // (the loop ends at its start) instead of killing the process.
+  g_hge->System_CatchSignals(true);
+  const bool opened = Q_Open();
+  if (opened && !g_hge->System_Start())
+    LOG_Module(LOG_WARNING, kTag, "Q_Run", "%s, so the game closes", g_hge->System_GetErrorMessage());
+  HGE* hge = g_hge;  // the interface outlives its release
   Q_Close();
-  return 0;
+  hge->System_CatchSignals(false);
+  return opened ? 0 : 1;  // a start that failed is told to whoever started the program
 }
 
 bool Q_Open() {
@@ -145,14 +170,27 @@ bool Q_Open() {
   const std::string logName = LogFileName();
   const std::string cwd = PLAT_GetCurrentDir();
   const bool userFolders = Q_GetStateBool(Q_STATE_USER_FOLDERS);
+  std::vector<std::string> folderNotes;
   const std::string userData =
-      Q_FindUserDataFolder(userFolders, Q_GetStateStr(Q_STATE_APP_NAME), cwd);
+      Q_FindUserDataFolder(userFolders, Q_GetStateStr(Q_STATE_APP_NAME), cwd, &folderNotes);
   Q_SetStateStr(Q_STATE_USERDATA, userData.c_str());
-  const std::string logPath = userFolders ? PLAT_JoinPath(userData, logName) : logName;
+  // Without a user folder there is no log file either: never one among the shipped data.
+  const std::string logPath =
+      !userFolders ? logName : userData.empty() ? "" : PLAT_JoinPath(userData, logName);
   g_hge->System_SetState(HGE_LOGFILE, logPath.c_str());
 
   TIME_Init();
-  if (INI_Init() != 1 || INI_Failed()) return false;
+  if (INI_Init() != 1 || INI_Failed()) {
+    const std::string where = cwd.empty() ? std::string("the working folder") : "\"" + cwd + "\"";
+    const std::string text =
+        PLAT_FileReadable(INI_ENGINE_DATA)
+            ? std::string(INI_ENGINE_DATA) + " could not be run; the log \"" + logPath + "\" says why"
+            : std::string(Q_GetStateStr(Q_STATE_TITLE)) + " can't find its data: no " +
+                  INI_ENGINE_DATA + " in " + where +
+                  ", in the data folder beside the program or in the installed one";
+    StartUpFailed(text.c_str());
+    return false;
+  }
 
   char version[255];
   INI_GetStr(version, "version", "DATA", "version");
@@ -160,6 +198,7 @@ bool Q_Open() {
 
   LogBanner();
   LOG_Module(LOG_INFO, kTag, "Q_Open", "userdata directory is \"%s\"", userData.c_str());
+  ReportUserFolder(userData, folderNotes);
 
   const ScreenMode stored = ReadScreenMode();
   g_hge->System_SetState(HGE_FRAMEFUNC, Q_Frame);
@@ -174,7 +213,7 @@ bool Q_Open() {
   g_hge->System_SetState(HGE_FPS, fps == 0 ? HGEFPS_VSYNC : fps);
 
   if (!Initiate(stored)) {
-    PLAT_MessageBox("Error", g_hge->System_GetErrorMessage());
+    StartUpFailed(g_hge->System_GetErrorMessage());
     return false;
   }
   Q_QuitFlag = false;

@@ -10,6 +10,7 @@ constexpr const char* kFiles[] = {"profiles.lua", "options.lua",     "highscores
 }  // namespace
 
 void copyDefaultUserFiles(const std::string& fromFolder, const std::string& toFolder) {
+  if (toFolder.empty()) return;  // no user folder: the shipped copies are read in place
   for (const char* name : kFiles) {
     PLAT_CopyFile(PLAT_JoinPath(fromFolder, name), PLAT_JoinPath(toFolder, name));
   }

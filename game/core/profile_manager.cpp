@@ -110,6 +110,31 @@ std::vector<Entry> Entries(int* skipped) {
   return entries;
 }
 
+// Removes what the game could not have written: names longer than it types, and profiles
+// past the number it creates (the newest go).
+void DropExcessProfiles() {
+  std::vector<Entry> entries = Entries(nullptr);
+  std::vector<std::string> dropped;
+  size_t kept = 0;
+  for (const Entry& e : entries) {
+    if (e.name.size() > MAX_NAME_LENGTH || kept == MAX_PROFILES)
+      dropped.push_back(e.name);
+    else
+      ++kept;
+  }
+  if (dropped.empty() || !lua_checkstack(g_L, 4)) return;
+  lua_getglobal(g_L, kProfiles);
+  for (const std::string& name : dropped) {
+    lua_pushlstring(g_L, name.data(), name.size());
+    lua_pushnil(g_L);
+    lua_rawset(g_L, -3);
+  }
+  lua_pop(g_L, 1);
+  LOG_Module(LOG_WARNING, kTag, "loadProfiles",
+             "%zu profiles dropped: more than %i, or names longer than %i bytes", dropped.size(),
+             static_cast<int>(MAX_PROFILES), static_cast<int>(MAX_NAME_LENGTH));
+}
+
 void LogMissing(const char* file) {
   LOG_Module(LOG_INFO, kTag, "loadProfiles", "%s is missing; the shipped copy is used", file);
 }
@@ -167,6 +192,7 @@ void loadProfiles(lua_State* L, T_TamberlinProfile* profile) {
     // A hand-edited counter below an existing id would hand that id out again.
     int skipped = 0;
     for (const Entry& e : Entries(&skipped)) g_lastId = std::max(g_lastId, e.id);
+    DropExcessProfiles();
     if (skipped > 0)
       LOG_Module(LOG_WARNING, kTag, "loadProfiles", "%i entries of %s are not profiles; left out",
                  skipped, kProfiles);

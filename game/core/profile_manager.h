@@ -10,6 +10,9 @@
 //   name + ".broken" and the shipped default runs instead, so a save after a bad load cannot
 //   wipe the players' progress. saveProfiles replaces the file atomically.
 // - Ids grow by one per created profile and order the list.
+// - A read keeps what the game itself can make: at most MAX_PROFILES profiles (the oldest by
+//   id) with names of at most MAX_NAME_LENGTH bytes; the rest is dropped with a log line,
+//   so a tiny hand-made file can never become a save the next start cannot read.
 #pragma once
 
 #include <string>
@@ -18,6 +21,9 @@
 #include "game/core/profile.h"
 
 struct lua_State;
+
+// The profiles window creates no more; its edit field types no longer names.
+enum { MAX_PROFILES = 7, MAX_NAME_LENGTH = 99 };
 
 // Start-up: L becomes the profiles' state and profile the active object (the manager owns
 // it; an earlier, different active object is deleted).

@@ -3,6 +3,7 @@
 #include <lua.hpp>
 
 #include <algorithm>
+#include <climits>
 
 #include "engine/core/log.h"
 #include "engine/core/lua_util.h"
@@ -55,9 +56,63 @@ void EnsureLists() {
 int ListCount() {
   lua_State* L = getGameLua().GetState();
   lua_getglobal(L, "HIGHSCORES");
-  const int count = lua_istable(L, -1) ? static_cast<int>(lua_objlen(L, -1)) : 0;
+  const size_t length = lua_istable(L, -1) ? lua_objlen(L, -1) : 0;
   lua_pop(L, 1);
+  const int count = static_cast<int>(std::min<size_t>(length, HighScores::MAX_LISTS));
   return std::max(count, static_cast<int>(HighScores::GUARANTEED_LISTS));
+}
+
+// The entries of a list as the file has them, up to limit; *more counts the slots not kept
+// (past the limit, or not entries), *cut the names shortened to the length the game types.
+std::vector<HighScoreEntry> ReadList(lua_State* L, int list, size_t limit, size_t* more,
+                                     size_t* cut) {
+  std::vector<HighScoreEntry> entries;
+  if (!lua_checkstack(L, 4) || !PushList(L, list)) return entries;
+  const size_t count = lua_objlen(L, -1);
+  for (size_t i = 1; i <= count && entries.size() < limit; ++i) {
+    lua_rawgeti(L, -1, static_cast<int>(std::min<size_t>(i, INT_MAX)));
+    if (lua_istable(L, -1)) {
+      lua_getfield(L, -1, "name");
+      lua_getfield(L, -2, "score");
+      // An entry that is not a name and a number is left out, so the list stays readable.
+      if (lua_type(L, -2) == LUA_TSTRING && lua_type(L, -1) == LUA_TNUMBER) {
+        size_t len = 0;
+        const char* name = lua_tolstring(L, -2, &len);
+        if (len > HighScores::MAX_NAME_LENGTH) {
+          len = HighScores::MAX_NAME_LENGTH;
+          if (cut) ++*cut;
+        }
+        entries.push_back({std::string(name, len), LUA_NumberToInt(lua_tonumber(L, -1))});
+      }
+      lua_pop(L, 2);
+    }
+    lua_pop(L, 1);
+  }
+  lua_pop(L, 1);
+  if (more) *more += count - entries.size();
+  return entries;
+}
+
+// Rebuilds HIGHSCORES from what the game can hold; logs what did not fit.
+void BoundLists() {
+  lua_State* L = getGameLua().GetState();
+  lua_getglobal(L, "HIGHSCORES");
+  const size_t length = lua_istable(L, -1) ? lua_objlen(L, -1) : 0;
+  lua_pop(L, 1);
+  size_t more = 0, cut = 0;
+  std::vector<std::vector<HighScoreEntry>> lists;
+  for (int list = 1; list <= HighScores::MAX_LISTS; ++list)
+    lists.push_back(ReadList(L, list, static_cast<size_t>(g_places), &more, &cut));
+  const size_t lists_dropped = length > HighScores::MAX_LISTS ? length - HighScores::MAX_LISTS : 0;
+  if (more == 0 && cut == 0 && lists_dropped == 0) return;
+  Run("HIGHSCORES = {}");
+  for (int list = 1; list <= static_cast<int>(std::min<size_t>(length, HighScores::MAX_LISTS));
+       ++list)
+    Run(HighScores::serialize(list, lists[static_cast<size_t>(list - 1)]));
+  LOG_Module(LOG_WARNING, kTag, "HighScores::load",
+             "%s: %zu lists past %i and %zu entries past %i places or unreadable dropped, "
+             "%zu names cut", kFile,
+             lists_dropped, static_cast<int>(HighScores::MAX_LISTS), more, g_places, cut);
 }
 
 }  // namespace
@@ -76,33 +131,14 @@ void HighScores::load() {
                  g_places);
   }
   lua_pop(L, 1);
+  BoundLists();
   EnsureLists();
 }
 
 int HighScores::maxPosition() { return g_places; }
 
 std::vector<HighScoreEntry> HighScores::read(int list) {
-  std::vector<HighScoreEntry> entries;
-  lua_State* L = getGameLua().GetState();
-  if (!lua_checkstack(L, 4) || !PushList(L, list)) return entries;
-  const int count = static_cast<int>(lua_objlen(L, -1));
-  for (int i = 1; i <= count; ++i) {
-    lua_rawgeti(L, -1, i);
-    if (lua_istable(L, -1)) {
-      lua_getfield(L, -1, "name");
-      lua_getfield(L, -2, "score");
-      // An entry that is not a name and a number is left out, so the list stays readable.
-      if (lua_type(L, -2) == LUA_TSTRING && lua_type(L, -1) == LUA_TNUMBER) {
-        size_t len = 0;
-        const char* name = lua_tolstring(L, -2, &len);
-        entries.push_back({std::string(name, len), LUA_NumberToInt(lua_tonumber(L, -1))});
-      }
-      lua_pop(L, 2);
-    }
-    lua_pop(L, 1);
-  }
-  lua_pop(L, 1);
-  return entries;
+  return ReadList(getGameLua().GetState(), list, static_cast<size_t>(g_places), nullptr, nullptr);
 }
 
 int HighScores::position(int list, int score) {

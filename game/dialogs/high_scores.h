@@ -3,7 +3,9 @@
 // change is made by running the changed list's generated Lua text there, and only save()
 // writes "highscores.lua". Lists 1 and 2 always exist after load(), and the number of places
 // is always 1 to 100, so a missing or hand-edited file can neither lose a new score nor
-// crash the menu that shows the lists.
+// crash the menu that shows the lists. A read keeps what the game itself can write: one
+// list per game mode, no more entries than places, names as long as the edit field types;
+// load() drops the rest with a log line, so the next save is as small as the game's own.
 #pragma once
 
 #include <string>
@@ -16,7 +18,8 @@ struct HighScoreEntry {
 
 class HighScores {
  public:
-  enum { DEFAULT_PLACES = 10, MAX_PLACES = 100, GUARANTEED_LISTS = 2 };
+  enum { DEFAULT_PLACES = 10, MAX_PLACES = 100, GUARANTEED_LISTS = 2, MAX_LISTS = 4,
+         MAX_NAME_LENGTH = 99 };
 
   static void load();
   static int maxPosition();

@@ -27,12 +27,16 @@ int IntField(lua_State* L, const char* key, int fallback, bool* blank) {
   return value;
 }
 
-std::string TextField(lua_State* L, const char* key, bool* blank) {
+std::string TextField(lua_State* L, const char* key, bool* blank, size_t* cut) {
   lua_getfield(L, -1, key);
   std::string value;
   if (lua_type(L, -1) == LUA_TSTRING) {
     size_t len = 0;
     const char* text = lua_tolstring(L, -1, &len);
+    if (len > LEVEL_BESTS_MAX_NAME_LENGTH) {
+      len = LEVEL_BESTS_MAX_NAME_LENGTH;
+      ++*cut;
+    }
     value.assign(text, len);
   } else {
     *blank = true;
@@ -42,23 +46,27 @@ std::string TextField(lua_State* L, const char* key, bool* blank) {
 }
 
 // Fills table from the global array when the file defined it; otherwise the table stays.
-void ReadTable(lua_State* L, const char* global, std::vector<BestRecord>& table, bool* blank) {
+// Rows past the bound are counted in dropped, names cut to the bound in cut.
+void ReadTable(lua_State* L, const char* global, std::vector<BestRecord>& table, bool* blank,
+               size_t* dropped, size_t* cut) {
   lua_getglobal(L, global);
   if (lua_istable(L, -1)) {
-    const int count = static_cast<int>(lua_objlen(L, -1));
+    const size_t length = lua_objlen(L, -1);
+    const int count = static_cast<int>(std::min<size_t>(length, LEVEL_BESTS_MAX_ROWS));
+    *dropped += length - static_cast<size_t>(count);
     table.resize(static_cast<size_t>(count));
     for (int i = 1; i <= count; ++i) {
       lua_rawgeti(L, -1, i);
       BestRecord r;
       if (lua_istable(L, -1)) {
         r.score = IntField(L, "score", 0, blank);
-        r.score_name = TextField(L, "score_name", blank);
+        r.score_name = TextField(L, "score_name", blank, cut);
         r.time = IntField(L, "time", BestRecord::NO_TIME, blank);
-        r.time_name = TextField(L, "time_name", blank);
+        r.time_name = TextField(L, "time_name", blank, cut);
         r.longest_cluster = IntField(L, "longest_cluster", 0, blank);
-        r.longest_cluster_name = TextField(L, "longest_cluster_name", blank);
+        r.longest_cluster_name = TextField(L, "longest_cluster_name", blank, cut);
         r.combo = IntField(L, "combo", 0, blank);
-        r.combo_name = TextField(L, "combo_name", blank);
+        r.combo_name = TextField(L, "combo_name", blank, cut);
       } else {
         *blank = true;
       }
@@ -93,8 +101,19 @@ void loadLevelBests() {
   lua_setglobal(L, "endless_bests");
   runUserFile(L, kFile, {{"story_bests", LUA_TTABLE, false}, {"endless_bests", LUA_TTABLE, false}});
   bool blank = false;
-  ReadTable(L, "story_bests", storyBests, &blank);
-  ReadTable(L, "endless_bests", endlessBests, &blank);
+  size_t dropped = 0, cut = 0;
+  ReadTable(L, "story_bests", storyBests, &blank, &dropped, &cut);
+  ReadTable(L, "endless_bests", endlessBests, &blank, &dropped, &cut);
+  // The file's tables have been copied; they need not stay in the state.
+  lua_pushnil(L);
+  lua_setglobal(L, "story_bests");
+  lua_pushnil(L);
+  lua_setglobal(L, "endless_bests");
+  if (dropped > 0 || cut > 0)
+    LOG_Module(LOG_WARNING, "A0_LEVELBESTS", "loadLevelBests",
+               "%s: %zu rows past %i dropped, %zu names cut to %i bytes", kFile, dropped,
+               static_cast<int>(LEVEL_BESTS_MAX_ROWS), cut,
+               static_cast<int>(LEVEL_BESTS_MAX_NAME_LENGTH));
   if (blank)
     LOG_Module(LOG_WARNING, "A0_LEVELBESTS", "loadLevelBests",
                "%s has records with missing values; they read as blank", kFile);
@@ -102,6 +121,13 @@ void loadLevelBests() {
 
 BestRecord& levelBest(std::vector<BestRecord>& table, int index) {
   index = std::max(index, 0);
+  if (index >= LEVEL_BESTS_MAX_ROWS) {
+    static BestRecord scratch;
+    LOG_Module(LOG_WARNING, "A0_LEVELBESTS", "levelBest", "level index %i past %i; not kept",
+               index, static_cast<int>(LEVEL_BESTS_MAX_ROWS));
+    scratch = BestRecord();
+    return scratch;
+  }
   if (static_cast<int>(table.size()) <= index) table.resize(static_cast<size_t>(index) + 1);
   return table[static_cast<size_t>(index)];
 }

@@ -2,7 +2,9 @@
 // line, best combo, each with the holder's profile name), kept in "level_bests.lua".
 // Record i of a table holds level i + 1 as the file numbers them. A missing or partial
 // file never stops the program: a field that cannot be read is blank (time "none"), and
-// levelBest() grows a table on demand, so no lookup reads past its end.
+// levelBest() grows a table on demand, so no lookup reads past its end. A table holds at
+// most MAX_ROWS records and names of at most MAX_NAME_LENGTH bytes: a read drops the rest
+// with a log line, so a tiny hand-made file never turns into a huge save.
 #pragma once
 
 #include <string>
@@ -20,11 +22,15 @@ struct BestRecord {
   std::string combo_name;
 };
 
+// Twice the story's 50 levels; the edit field types no longer names.
+enum { LEVEL_BESTS_MAX_ROWS = 100, LEVEL_BESTS_MAX_NAME_LENGTH = 99 };
+
 extern std::vector<BestRecord> storyBests;
 extern std::vector<BestRecord> endlessBests;
 
 void loadLevelBests();
 void saveLevelBests();
-// The record at index, adding blank records up to it when the table is shorter.
+// The record at index, adding blank records up to it when the table is shorter; an index
+// past the bound gets a scratch record that is never saved.
 BestRecord& levelBest(std::vector<BestRecord>& table, int index);
 std::string levelBestsText();

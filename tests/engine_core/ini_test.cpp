@@ -4,6 +4,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <climits>
 #include <csignal>
 #include <cstdio>
@@ -250,10 +251,11 @@ TEST_F(StoreTest, SavedBufferReadsBackAsTheUsersScreen) {
   EXPECT_EQ(INI_GetInt("screen", "SCREEN", "w"), 640);
   EXPECT_EQ(INI_GetInt("screen", "SCREEN", "h"), 480);
   EXPECT_TRUE(INI_GetBool("screen", "SCREEN", "is_windowed"));
+  // Only the mode's four values reach the store.
   char name[16];
   INI_GetStr(name, "screen", "SCREEN", "name");
-  EXPECT_STREQ(name, "saved");
-  EXPECT_FALSE(INI_Failed());
+  EXPECT_STREQ(name, "");
+  EXPECT_TRUE(INI_Failed());
   // The folder holds the file and nothing left over from the write.
   std::set<std::string> files;
   for (const auto& entry : std::filesystem::directory_iterator(scratch_.path())) {
@@ -361,6 +363,69 @@ TEST_F(StoreTest, BrokenUserScreenIsSetAsideAndStartUpGoesOn) {
     EXPECT_EQ(ReadFile(scratch_ / "screen.lua.broken"), text);
     EXPECT_NE(scratch_.Log().find("screen.lua ignored"), std::string::npos);
   }
+}
+
+TEST_F(StoreTest, CraftedUserScreenCannotReachTheEngineOrHangTheStart) {
+  struct Case {
+    const char* name;
+    std::string text;
+  } cases[] = {
+      {"shell command", "os.execute('touch pwned') screen.SCREEN = { w = 640 }"},
+      {"file write", "io.open('pwned', 'w') screen.SCREEN = { w = 640 }"},
+      {"loop", "screen.SCREEN = { w = 640 } while true do end"},
+      {"growing string", "local s = 'x' while true do s = s .. s end"},
+      {"backtracking", "local s = ('a'):rep(40) s:find(('a*'):rep(40) .. 'b')"},
+      {"not a table", "screen = 5"},
+      {"wrong type", "screen.SCREEN = { w = '640', h = 480, bpp = 32 }"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteFile(scratch_ / "screen.lua", c.text);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(Init(kFixtures, scratch_.path()), 1);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(4));
+    EXPECT_EQ(INI_GetInt("screen", "SCREEN", "w"), 1024);  // the engine data's value
+    EXPECT_EQ(ReadFile(scratch_ / "screen.lua.broken"), c.text);
+    EXPECT_FALSE(std::filesystem::exists(scratch_ / "screen.lua"));
+    std::filesystem::current_path(old_cwd_);
+  }
+  EXPECT_FALSE(std::filesystem::exists(kFixtures + "/pwned"));
+  EXPECT_FALSE(std::filesystem::exists(scratch_ / "pwned"));
+}
+
+TEST_F(StoreTest, UserScreenFillsOnlyTheModeAndTouchesNoEngineTable) {
+  WriteFile(scratch_ / "screen.lua",
+            "pair = nil; sounds = nil; screen.SCREEN = { w = 640, h = 480, bpp = 32, "
+            "is_windowed = 1, name = 'extra' }; screen.version = 'v2'");
+  ASSERT_EQ(Init(kFixtures, scratch_.path()), 1);
+  EXPECT_EQ(INI_GetInt("screen", "SCREEN", "w"), 640);
+  EXPECT_EQ(INI_GetInt("screen", "SCREEN", "bpp"), 32);
+  EXPECT_TRUE(INI_GetBool("screen", "SCREEN", "is_windowed"));
+  char text[16];
+  INI_GetStr(text, "screen", "SCREEN", "name");
+  EXPECT_TRUE(INI_Failed());
+  // The engine data's tables stay as they were.
+  EXPECT_EQ(INI_GetInt("sounds", "SOUNDS", "click", 1), 50);
+  lua_State* L = INI_GetState();
+  lua_getglobal(L, "pair");
+  EXPECT_TRUE(lua_istable(L, -1));
+  lua_getglobal(L, "screen");
+  lua_getfield(L, -1, "version");
+  EXPECT_STREQ(lua_tostring(L, -1), "v1");
+  lua_pop(L, 3);
+  EXPECT_TRUE(std::filesystem::exists(scratch_ / "screen.lua"));
+}
+
+TEST_F(StoreTest, WithoutAUserFolderNothingIsReadOrSavedInTheWorkingFolder) {
+  Scratch work;
+  WriteFile(work / "q_engine_data.lua", ReadFile(kFixtures + "/q_engine_data.lua"));
+  WriteFile(work / "screen.lua", "screen.SCREEN = { w = 640 }");
+  ASSERT_EQ(Init(work.path(), ""), 1);
+  EXPECT_EQ(INI_GetInt("screen", "SCREEN", "w"), 1024);
+  INI_SetStr("screen.SCREEN = { w = 320 }");
+  INI_SaveFile("screen.lua");
+  EXPECT_EQ(ReadFile(work / "screen.lua"), "screen.SCREEN = { w = 640 }");
+  EXPECT_NE(work.Log().find("no user folder; screen.lua is not saved"), std::string::npos);
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -52,6 +54,7 @@ int g_finished = -1;                // the guid the transition-finished hook rec
 std::vector<int> g_quadsAtHotkeys;  // quads recorded, and scenes ended, when each frame began
 std::vector<int> g_endedAtHotkeys;
 std::function<void()> g_onFrame;  // extra work of the frame hook
+int g_stopSignal = 0;             // the signal the open hook raises
 
 int Answer(const std::string& hook) {
   g_calls.push_back(hook);
@@ -296,11 +299,21 @@ TEST_F(EngineRun, BrokenEngineDataStopsStartUpAndKeepsTheScreenFile) {
     }
     const std::string kept = "screen.SCREEN = { w = 1024, h = 768, bpp = 32 }";
     env_.Write(std::string(kUserFolder) + "/screen.lua", kept);
-    EXPECT_EQ(Q_Run(), 0);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Q_Run(), 1);
+    const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(Log().find("VID_InitPS"), std::string::npos);
     EXPECT_FALSE(Called("open"));
     EXPECT_TRUE(Called("close"));
     EXPECT_NE(Log().find("can't dofile"), std::string::npos) << Log();
+    // The player is told, on stderr and in the log: a missing file is not a broken one.
+    const std::string told = data ? "q_engine_data.lua could not be run; the log \""
+                                  : "can't find its data: no q_engine_data.lua in \"";
+    EXPECT_NE(said.find("Error: "), std::string::npos) << said;
+    EXPECT_NE(said.find(told), std::string::npos) << said;
+    EXPECT_NE(Log().find("Q_MAIN.Q_Open: " + said.substr(said.find(": ") + 2, 40)),
+              std::string::npos)
+        << Log();
     // Shutdown writes no mode it never chose (the store may have set the file aside).
     if (env_.Exists(std::string(kUserFolder) + "/screen.lua")) {
       EXPECT_EQ(ScreenFile(), kept);
@@ -322,16 +335,95 @@ TEST_F(EngineRun, LogsTheBannerAndTheUserFolder) {
   EXPECT_NE(log.find("AVERAGE FPS: "), std::string::npos);
 }
 
+TEST_F(EngineRun, AStopRequestDuringStartUpRunsTheExitPathOnceStartUpIsDone) {
+  for (int signal : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE(signal);
+    SetUp();
+    g_stopSignal = signal;
+    EngineCallbacks hooks = Q_GetCallbacks();
+    hooks.open = [] {
+      raise(g_stopSignal);  // without our handler this ends the test program
+      return Answer("open");
+    };
+    Q_SetCallbacks(hooks);
+    Q_Run();
+    EXPECT_EQ(g_calls, (std::vector<std::string>{"open", "exitQuery", "close"}));
+    EXPECT_EQ(g_frames, 0);
+    EXPECT_NE(ScreenFile(), "");
+  }
+}
+
+TEST_F(EngineRun, APassedOverDataHomeIsLoggedWithItsReason) {
+  env_.Write("blocked", "a file where a folder should be");
+  setenv("XDG_DATA_HOME", env_.Path("blocked/data").c_str(), 1);
+  Q_Run();
+  const std::string folder = "config/QuarrowGames/" + std::string(kApp);
+  EXPECT_EQ(Q_GetStateStr(Q_STATE_USERDATA), env_.Path(folder));
+  const std::string log = env_.Read(folder + "/" + kApp + ".log");
+  EXPECT_NE(log.find("[ WARNING :| ] Q_MAIN.Q_Open: user folder passed over: can't create \"" +
+                     env_.Path("blocked/data") + "\""),
+            std::string::npos)
+      << log;
+}
+
+TEST_F(EngineRun, ALongUserFolderIsKeptWhole) {
+  std::string deep = "data";
+  while (deep.size() < 320) deep += "/a-rather-long-folder-name";
+  setenv("XDG_DATA_HOME", env_.Path(deep).c_str(), 1);
+  Q_Run();
+  const std::string folder = deep + "/QuarrowGames/" + kApp;
+  EXPECT_EQ(Q_GetStateStr(Q_STATE_USERDATA), env_.Path(folder));
+  EXPECT_TRUE(env_.Exists(folder + "/screen.lua"));
+  EXPECT_TRUE(env_.Exists(folder + "/" + kApp + ".log"));
+}
+
+TEST_F(EngineRun, StartUpRemovesOnlyOurOwnStaleTemporaryFiles) {
+  const std::string folder = std::string(kUserFolder) + "/";
+  const char* ours[] = {"profiles.lua.tmp-Ab12Cd", "screen.lua.tmp-zzzzzz", ".write-probe-Q1w2E3"};
+  const char* theirs[] = {"notes.txt.tmp-Ab12Cd", "screen.lua.tmp-short", "profiles.lua",
+                          ".write-probe-toolong1"};
+  for (const char* name : ours) env_.Write(folder + name, "half a save");
+  for (const char* name : theirs) env_.Write(folder + name, "keep");
+  Q_Run();
+  for (const char* name : ours) EXPECT_FALSE(env_.Exists(folder + name)) << name;
+  for (const char* name : theirs) EXPECT_EQ(env_.Read(folder + name), "keep") << name;
+  EXPECT_NE(Log().find("3 files of interrupted saves removed"), std::string::npos);
+}
+
+TEST_F(EngineRun, WithNoWritableFolderTheGameSaysSoAndRunsWithoutSaving) {
+  env_.Write("blocked", "a file where a folder should be");
+  setenv("XDG_DATA_HOME", env_.Path("blocked/data").c_str(), 1);
+  setenv("XDG_CONFIG_HOME", env_.Path("blocked/config").c_str(), 1);
+  env_.Write("work/userdata/screen.lua", "screen.SCREEN = { w = 640, h = 480, bpp = 32 }");
+  testing::internal::CaptureStderr();
+  Q_Run();
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("No folder for saved games could be written"), std::string::npos) << said;
+  EXPECT_NE(said.find("nothing will be saved"), std::string::npos) << said;
+  EXPECT_TRUE(Called("frame")) << "the game still runs";
+  EXPECT_EQ(Q_GetScreenWidth(), 800) << "the shipped folder is not the player's";
+  EXPECT_EQ(env_.Read("work/userdata/screen.lua"), "screen.SCREEN = { w = 640, h = 480, bpp = 32 }");
+  int files = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(env_.Path("work"))) {
+    (void)entry;
+    ++files;
+  }
+  EXPECT_EQ(files, 3) << "q_engine_data.lua, userdata/ and its screen.lua, nothing more";
+}
+
 TEST_F(EngineRun, ZeroFrameRatePacesByTheDisplay) {
   Q_SetStateInt(Q_STATE_FPS, 0);
   Q_Run();
   EXPECT_EQ(g_openFps, HGEFPS_VSYNC);
 }
 
-TEST_F(EngineRun, SecondInstanceLeavesAtOnceWithoutATrace) {
+TEST_F(EngineRun, SecondInstanceLeavesAtOnceSayingSoOnlyOnStderr) {
   const int held = PLAT_LockInstance(kApp);
   ASSERT_GE(held, 0);
+  testing::internal::CaptureStderr();
   EXPECT_EQ(Q_Run(), 0);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            std::string(Q_GetStateStr(Q_STATE_TITLE)) + " is already running\n");
   PLAT_UnlockInstance(held);
   EXPECT_TRUE(g_calls.empty());
   EXPECT_FALSE(env_.Exists(kUserFolder));

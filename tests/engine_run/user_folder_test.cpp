@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "tests/temp_env.h"
 
 namespace {
 
-TEST(UserFolder, PrefersDataHomeThenConfigHomeThenTheWorkingFolder) {
+TEST(UserFolder, PrefersDataHomeThenConfigHomeAndNeverTheShippedDefaults) {
   TempEnv env("user_folder");
   env.Write("blocked", "a file where a folder should be");
   const std::string cwd = env.Path("work");
@@ -17,17 +19,24 @@ TEST(UserFolder, PrefersDataHomeThenConfigHomeThenTheWorkingFolder) {
     const char* data;    // XDG_DATA_HOME below the root
     const char* config;  // XDG_CONFIG_HOME below the root
     std::string expected;
+    std::vector<std::string> notes;
   } cases[] = {
-      {"data home", "data", "config", env.Path("data/QuarrowGames/App")},
-      {"data home not usable", "blocked/data", "config", env.Path("config/QuarrowGames/App")},
-      {"neither usable", "blocked/data", "blocked/config", env.Path("work/userdata")},
+      {"data home", "data", "config", env.Path("data/QuarrowGames/App"), {}},
+      {"data home not usable", "blocked/data", "config", env.Path("config/QuarrowGames/App"),
+       {"can't create \"" + env.Path("blocked/data") + "\""}},
+      {"neither usable", "blocked/data", "blocked/config", "",
+       {"can't create \"" + env.Path("blocked/data") + "\"",
+        "can't create \"" + env.Path("blocked/config") + "\""}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     setenv("XDG_DATA_HOME", env.Path(c.data).c_str(), 1);
     setenv("XDG_CONFIG_HOME", env.Path(c.config).c_str(), 1);
-    EXPECT_EQ(Q_FindUserDataFolder(true, "App", cwd), c.expected);
+    std::vector<std::string> notes;
+    EXPECT_EQ(Q_FindUserDataFolder(true, "App", cwd, &notes), c.expected);
+    EXPECT_EQ(notes, c.notes);
   }
+  EXPECT_FALSE(env.Exists("work/userdata"));
   EXPECT_EQ(Q_FindUserDataFolder(false, "App", cwd), env.Path("work/userdata"));
 }
 

@@ -16,11 +16,11 @@
 #include <string>
 
 #include "engine/core/ini.h"
+#include "engine/core/sandbox.h"
 #include "engine/core/settings.h"
 #include "engine/media/video.h"
 #include "game/core/game_field.h"
 #include "game/core/game_lua.h"
-#include "game/core/user_files.h"
 #include "platform/hge.h"
 #include "tools/levelcheck/levelcheck.h"
 
@@ -76,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   lua_State* L = getGameLua().GetState();
   lua_pushnil(L);
   lua_setglobal(L, "level");
-  if (runSandboxedFile(L, file.string(), {{"level", LUA_TTABLE, true}}).empty()) {
+  if (SBX_LoadGlobals(L, file.string(), {{"level", LUA_TTABLE, true}}).empty()) {
     TRV_TimeStream stream;
     const TRV_LuaValue level = getGameLua().Get("level");
     {

@@ -181,6 +181,28 @@ TEST_F(Profiles, EntriesThatAreNotProfilesAreLeftOut) {
   EXPECT_EQ(listProfiles(), Names{"ok"});
 }
 
+// A loop of a hundred bytes once made 200,000 profiles and a save the next start refused.
+TEST_F(Profiles, ATinyFileCannotBuildMoreProfilesThanTheGameMakes) {
+  Load("PROFILES = {} for i = 1, 20000 do PROFILES['p' .. i] = {[0] = i} end PROFILES['" +
+       std::string(100, 'n') + "'] = {[0] = 0} ACTIVE_PROFILE = 'p9'");
+  EXPECT_EQ(listProfiles(), (Names{"p1", "p2", "p3", "p4", "p5", "p6", "p7"}));
+  EXPECT_EQ(getActiveProfileName(), "") << "a dropped profile is not active";
+  saveProfiles();
+  const std::string saved = File();
+  EXPECT_LT(saved.size(), 20000u);
+  Reload();
+  EXPECT_EQ(listProfiles().size(), 7u);
+  saveProfiles();
+  EXPECT_EQ(File(), saved);
+}
+
+TEST_F(Profiles, ANameAtTheEditFieldsLengthIsKept) {
+  const std::string longest(99, 'n');
+  Load("PROFILES = {['" + longest + "'] = {[0] = 1}} ACTIVE_PROFILE = '" + longest + "'");
+  EXPECT_EQ(listProfiles(), Names{longest});
+  EXPECT_EQ(getActiveProfileName(), longest);
+}
+
 TEST_F(Profiles, SelectingTheActiveNameKeepsUnsavedValuesUntilTheSave) {
   Load("PROFILES = {}");
   createProfile("Ann");

@@ -161,6 +161,38 @@ TEST_F(HighScoresTest, BadNumbersOfPlacesAreRefused) {
   }
 }
 
+// A few bytes of Lua must not become a save the next start cannot read back.
+TEST_F(HighScoresTest, TinyFilesThatBuildHugeListsAreCutToWhatTheGameHolds) {
+  const std::string longName(300, 'n');
+  struct Case {
+    const char* name;
+    std::string text;
+  } cases[] = {
+      {"many entries", "HIGHSCORES = {} for l = 1, 3 do HIGHSCORES[l] = {} for i = 1, 20000 do "
+                       "HIGHSCORES[l][i] = {name = 'n', score = -i} end end"},
+      {"sparse border", "HIGHSCORES = {} local l = {} local i = 2 while i <= 4194304 do "
+                        "HIGHSCORES[i] = {} l[i] = {name = 'n', score = 0} i = i * 2 end "
+                        "l[1] = {name = 'n', score = 1} HIGHSCORES[1] = l"},
+      {"long names", "HIGHSCORES = {{{name = '" + longName + "', score = 1}}}"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Load("HIGHSCORES_MAX_POSITION = 10; " + c.text);
+    HighScores::save();
+    const std::string saved = folder_.Read(folder_.User("highscores.lua"));
+    EXPECT_LT(saved.size(), 8000u);
+    for (int list = 1; list <= HighScores::MAX_LISTS; ++list) {
+      EXPECT_LE(HighScores::read(list).size(), 10u);
+      for (const HighScoreEntry& e : HighScores::read(list)) EXPECT_LE(e.name.size(), 99u);
+    }
+    EXPECT_EQ(HighScores::read(1)[0].name.substr(0, 1), "n");
+    // The written file reads back the same.
+    HighScores::load();
+    HighScores::save();
+    EXPECT_EQ(folder_.Read(folder_.User("highscores.lua")), saved);
+  }
+}
+
 class LevelBestsTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -232,6 +264,44 @@ TEST_F(LevelBestsTest, LookupPastTheEndGrowsTheTable) {
   loadLevelBests();
   EXPECT_EQ(storyBests.size(), 51u);
   EXPECT_EQ(storyBests[50].score, 9);
+}
+
+TEST_F(LevelBestsTest, TinyFilesThatBuildHugeTablesAreCutToTheBound) {
+  struct Case {
+    const char* name;
+    std::string text;
+    size_t story, endless;
+  } cases[] = {
+      // 23 records whose length reads 4,194,304.
+      {"sparse border",
+       "story_bests = {} local i = 2 while i <= 4194304 do story_bests[i] = {} i = i * 2 end "
+       "story_bests[1] = {}",
+       LEVEL_BESTS_MAX_ROWS, 0},
+      {"many rows", "endless_bests = {} for i = 1, 20000 do endless_bests[i] = {} end", 0,
+       LEVEL_BESTS_MAX_ROWS},
+      {"long names", "story_bests = {{ score_name = '" + std::string(300, 'n') + "' }}", 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    storyBests.clear();
+    endlessBests.clear();
+    folder_.Write(folder_.User("level_bests.lua"), c.text);
+    loadLevelBests();
+    ASSERT_EQ(storyBests.size(), c.story);
+    EXPECT_EQ(endlessBests.size(), c.endless);
+    if (c.story == 1) {
+      EXPECT_EQ(storyBests[0].score_name, std::string(99, 'n'));
+    }
+    saveLevelBests();
+    const std::string saved = folder_.Read(folder_.User("level_bests.lua"));
+    EXPECT_LT(saved.size(), 40000u);
+    loadLevelBests();
+    saveLevelBests();
+    EXPECT_EQ(folder_.Read(folder_.User("level_bests.lua")), saved);
+  }
+  // A lookup past the bound is answered but never saved.
+  levelBest(storyBests, 5000).score = 1;
+  EXPECT_LE(storyBests.size(), static_cast<size_t>(LEVEL_BESTS_MAX_ROWS));
 }
 
 }  // namespace

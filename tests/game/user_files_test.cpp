@@ -63,7 +63,8 @@ TEST_F(UserFilesTest, BrokenFileIsKeptAsideAndTheDefaultRuns) {
   // Cut short, not Lua, the wrong type, a command, a runaway loop, runaway memory.
   for (const char* text : {"SAVED = {1, 2", "\x1bLua garbage", "SAVED = 'seven'",
                            "os.execute('touch pwned') SAVED = 7", "while true do end",
-                           "s = 'x' while true do s = s .. s end"}) {
+                           "s = 'x' while true do s = s .. s end",
+                           "s = ('a'):rep(40) s:find(('a*'):rep(40) .. 'b') SAVED = 7"}) {
     SCOPED_TRACE(text);
     folder_.Write(folder_.User("f.lua"), text);
     EXPECT_EQ(runUserFile(L_, "f.lua", {{"SAVED", LUA_TNUMBER, true}}), UserFileResult::kReplaced);
@@ -96,6 +97,17 @@ TEST_F(UserFilesTest, WriteReplacesAndReportsFailure) {
   EXPECT_EQ(folder_.Read(folder_.User("f.lua")), "new");
   Q_SetStateStr(Q_STATE_USERDATA, (folder_.User("") / "gone").c_str());
   EXPECT_FALSE(writeUserFile("f.lua", "newer"));
+}
+
+TEST_F(UserFilesTest, WithoutAUserFolderTheShippedCopyIsReadAndNothingWritten) {
+  folder_.Write(folder_.Shipped("f.lua"), "SAVED = 3");
+  folder_.Write("f.lua", "SAVED = 9");  // the working folder is not the player's
+  Q_SetStateStr(Q_STATE_USERDATA, "");
+  EXPECT_EQ(runUserFile(L_, "f.lua", {{"SAVED", LUA_TNUMBER, true}}), UserFileResult::kMissing);
+  EXPECT_EQ(Saved(), 3);
+  EXPECT_FALSE(writeUserFile("f.lua", "SAVED = 4"));
+  EXPECT_EQ(folder_.Read("f.lua"), "SAVED = 9");
+  EXPECT_EQ(folder_.Read(folder_.Shipped("f.lua")), "SAVED = 3");
 }
 
 }  // namespace

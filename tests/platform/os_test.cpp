@@ -1,6 +1,7 @@
 #include "platform/os.h"
 
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -59,6 +60,8 @@ class OsTest : public testing::Test {
 TEST_F(OsTest, XdgFoldersIgnoreUnsetEmptyAndRelativeValues) {
   std::string home = (root_ / "home").string();
   std::string own = (root_ / "own").string();
+  // Without a usable $HOME the password database names the home folder.
+  const std::string account = getpwuid(getuid())->pw_dir;
   struct Case {
     const char* what;
     std::optional<std::string> value, home;
@@ -70,9 +73,9 @@ TEST_F(OsTest, XdgFoldersIgnoreUnsetEmptyAndRelativeValues) {
       {"relative", "rel/dir", home, home + "/.local/share", home + "/.config"},
       {"absolute", own, home, own, own},
       {"absolute without home", own, std::nullopt, own, own},
-      {"no home", std::nullopt, std::nullopt, "", ""},
-      {"relative home", std::nullopt, "home", "", ""},
-      {"empty home", "", "", "", ""},
+      {"no home", std::nullopt, std::nullopt, account + "/.local/share", account + "/.config"},
+      {"relative home", std::nullopt, "home", account + "/.local/share", account + "/.config"},
+      {"empty home", "", "", account + "/.local/share", account + "/.config"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
