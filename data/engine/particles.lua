@@ -45,4 +45,13 @@ ps.ORIGINAL_PS = {
   life_dec = { 0, 0, 700, 700, true, -1, 0, 0, 0, 0, "smoke", 0, 0 },
   -- a cell of the level's special figure bursts into stars
   special_figure = { 0, 0, 700, 1000, true, -1, 0, 0, 0, 0, "stars", 0, 0, "sparkle", 0, 0 },
+  -- a piece blown up: embers and stars
+  superemerald_expl = { 0, 0, 600, 800, true, -1, 0, 0, 0, 0, "burst", 0, 0, "stars", 0, 0 },
+  -- an expired square bonus goes: a coin in stars, a freeze in frost, a bomb in smoke, the
+  -- path revealer in glints, the box destroyer in dust and embers
+  coin_dis = { 0, 0, 500, 600, true, -1, 0, 0, 0, 0, "stars", 0, 0 },
+  freeze_dis = { 0, 0, 500, 600, true, -1, 0, 0, 0, 0, "frost", 0, 0 },
+  bomb_dis = { 0, 0, 600, 700, true, -1, 0, 0, 0, 0, "smoke", 0, 0 },
+  path_open_dis = { 0, 0, 500, 600, true, -1, 0, 0, 0, 0, "sparkle", 0, 0 },
+  box_crucher_dis = { 0, 0, 600, 700, true, -1, 0, 0, 0, 0, "smoke", 0, 0, "burst", 0, 0 },
 }

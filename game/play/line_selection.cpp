@@ -26,23 +26,10 @@ constexpr float kCentre = T_GameField_Square::kPieceOffset;
 constexpr int kShortestLine = 3;
 constexpr int kFigureSide = 25;
 constexpr int kMaskReach = kLongLineMask / 2;  // cells from the line's last cell
-constexpr int kBombRadius = 2;
+constexpr int ELEMENT_BOMBRadius = 2;
 constexpr int kTrophyDevKey = 0;
 constexpr int kFormatSize = 256;
 constexpr TRV_Color kSelectedTint(127, 255, 255, 255);
-
-// Bonus elements that the overlay shows the reach of, and the score element a figure leaves.
-enum {
-  kDestroyerRight = 13,
-  kDestroyerLeft,
-  kDestroyerUp,
-  kDestroyerDown,
-  kDestroyerHorizontal,
-  kDestroyerVertical,
-  kDestroyerCross,
-  kBomb,
-  kScoreElement = 25,
-};
 
 // Entry min(length - 3, count - 1) of a list by line length; 0 for an empty list.
 int ByLength(const std::vector<int>& list, int length) {
@@ -327,7 +314,7 @@ void T_Game::checkSpecialFigure() {
   if (T_TamberlinProfile* profile = getActiveProfile()) ++profile->td_special_figures_collected;
   specialFigureMade = true;
   for (const IntPoint cell : selection) {
-    squareAt(cell).setItem(createSquareElement(kScoreElement, 0), cell.x, cell.y);
+    squareAt(cell).setItem(createSquareElement(ELEMENT_SCORE, 0), cell.x, cell.y);
     float at[2];
     cellToScreen(cell.x, cell.y, at);
     fieldEffects.Add(data_names::kPsSpecialFigure, static_cast<int>(at[0] + kCentre),
@@ -359,20 +346,22 @@ void T_Game::drawSelection() {
     };
     for (const IntPoint cell : selection) {
       const int kind = squareAt(cell).getItemKind();
-      const bool right =
-          kind == kDestroyerRight || kind == kDestroyerHorizontal || kind == kDestroyerCross;
-      const bool left =
-          kind == kDestroyerLeft || kind == kDestroyerHorizontal || kind == kDestroyerCross;
-      const bool up = kind == kDestroyerUp || kind == kDestroyerVertical || kind == kDestroyerCross;
-      const bool down =
-          kind == kDestroyerDown || kind == kDestroyerVertical || kind == kDestroyerCross;
+      const bool right = kind == ELEMENT_DESTROYER_RIGHT || kind == ELEMENT_DESTROYER_HORIZONTAL ||
+                         kind == ELEMENT_DESTROYER_CROSS;
+      const bool left = kind == ELEMENT_DESTROYER_LEFT || kind == ELEMENT_DESTROYER_HORIZONTAL ||
+                        kind == ELEMENT_DESTROYER_CROSS;
+      const bool up = kind == ELEMENT_DESTROYER_UP || kind == ELEMENT_DESTROYER_VERTICAL ||
+                      kind == ELEMENT_DESTROYER_CROSS;
+      const bool down = kind == ELEMENT_DESTROYER_DOWN || kind == ELEMENT_DESTROYER_VERTICAL ||
+                        kind == ELEMENT_DESTROYER_CROSS;
       if (right) run(cell, 1, 0);
       if (left) run(cell, -1, 0);
       if (up) run(cell, 0, -1);
       if (down) run(cell, 0, 1);
-      if (kind == kBomb) {
-        for (int dx = -kBombRadius; dx <= kBombRadius; ++dx) {
-          for (int dy = -kBombRadius; dy <= kBombRadius; ++dy) add({cell.x + dx, cell.y + dy});
+      if (kind == ELEMENT_BOMB) {
+        for (int dx = -ELEMENT_BOMBRadius; dx <= ELEMENT_BOMBRadius; ++dx) {
+          for (int dy = -ELEMENT_BOMBRadius; dy <= ELEMENT_BOMBRadius; ++dy)
+            add({cell.x + dx, cell.y + dy});
         }
       }
     }

@@ -325,6 +325,9 @@ TEST_F(LineSelection, TheSpecialFigureMatchesInEachOrientation) {
         ++made;
         EXPECT_TRUE(game_->wasSpecialFigureMade());
         EXPECT_EQ(getActiveProfile()->td_special_figures_collected, made);
+        for (const IntPoint cell : game_->selection) {
+          EXPECT_EQ(game_->field.getSquare(cell.x, cell.y).getItemKind(), ELEMENT_SCORE);
+        }
       }
     }
   }
@@ -337,6 +340,7 @@ TEST_F(LineSelection, TheSpecialFigureMatchesInEachOrientation) {
     Paint({"111", "111", "111", "111"});
     game_->selection = line;
     game_->checkSpecialFigure();
+    EXPECT_EQ(game_->field.getSquare(0, 0).getItemKind(), ELEMENT_BASIC);
   }
   EXPECT_EQ(getActiveProfile()->td_special_figures_collected, before);
 }
