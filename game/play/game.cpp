@@ -241,15 +241,17 @@ void T_Game::beginLevel(int level) {
   requestView(VIEW_LEVEL_INTRO);
 }
 
-// Empty until the HUD drawing, the jars, the playing upkeep and the combo bar are built on
-// the field.
+// Empty until the HUD drawing, the jars and the combo bar are built on the field.
 void T_Game::drawTimer(float, float) {}
 
 void T_Game::drawLives(float, float) {}
 
 void T_Game::feedJar(int, int) {}
 
-void T_Game::updatePlaying() {}
+// Until the rest of the playing upkeep is built: the pieces of the window fall and settle.
+void T_Game::updatePlaying() {
+  field.update(visibleCells.x1, visibleCells.y1, visibleCells.x2, visibleCells.y2);
+}
 
 void T_Game::queueSquareAction(int code, int col, int row) {
   squareActions.push_back({code, col, row});

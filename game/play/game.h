@@ -147,7 +147,7 @@ class T_Game : public TRV_I_Module, public IRunningGame {
   virtual void updateGameOver() {}
   virtual void noMovesSequence() {}
   virtual void updateTrophyPause() {}
-  virtual void drawPlaying() {}
+  virtual void drawPlaying() { drawField(); }
   virtual void drawLevelIntro() {}
   virtual void drawFieldAppear() {}
   virtual void drawLevelEnd() {}
@@ -232,6 +232,8 @@ class T_Game : public TRV_I_Module, public IRunningGame {
   // Until the line's resolution against the field's pieces is built: the cells go.
   void resolveLine();
   void checkSpecialFigure();
+  // The visible window's squares, clipped to it, with the selection over them.
+  void drawField();
   void drawSelection();
   void handleDevKeys();
   void runStateUpdate();

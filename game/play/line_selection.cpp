@@ -322,6 +322,27 @@ void T_Game::checkSpecialFigure() {
   }
 }
 
+void T_Game::drawField() {
+  const IntRect window = visibleFieldRect();
+  VID_SetClipping(window.x1, window.y1, window.x2 - window.x1 + 1, window.y2 - window.y1 + 1);
+  const auto [w, h] = field.getSize();
+  float at[2];
+  for (int col = visibleCells.x1; col <= std::min(visibleCells.x2 + 1, w - 1); ++col) {
+    for (int row = visibleCells.y1; row <= std::min(visibleCells.y2 + 1, h - 1); ++row) {
+      cellToScreen(col, row, at);
+      field.getSquare(col, row).drawBackground(at[0], at[1], 0, 1, 0, false);
+    }
+  }
+  for (int col = visibleCells.x1; col <= std::min(visibleCells.x2 + 1, w - 1); ++col) {
+    for (int row = visibleCells.y1; row <= std::min(visibleCells.y2 + 1, h - 1); ++row) {
+      cellToScreen(col, row, at);
+      field.getSquare(col, row).drawItem(at[0], at[1], 0, 1, 0);
+    }
+  }
+  drawSelection();
+  VID_SetClipping(0, 0, 0, 0);
+}
+
 void T_Game::drawSelection() {
   float at[2];
   linedSquareAnim.Update(0);

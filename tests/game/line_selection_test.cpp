@@ -1,6 +1,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "game/core/profile_manager.h"
 #include "game/play/story_game.h"
 #include "platform/input.h"
+#include "platform/null_gfx.h"
 #include "tests/game/shipped_game_fixture.h"
 
 namespace {
@@ -37,6 +40,7 @@ class Box : public T_Square_Element {
 class LineGame : public T_StoryGame {
  public:
   using T_Game::checkSpecialFigure;
+  using T_Game::drawSelection;
   using T_Game::field;
   using T_Game::lineColor;
   using T_Game::petCol;
@@ -207,6 +211,29 @@ TEST_F(LineSelection, TheCursorOffTheFieldWindowSelectsNothing) {
   EXPECT_TRUE(game_->getSelection().empty());
   FrameAt(250, 20);  // the window's corner pixel is inside
   EXPECT_EQ(game_->getSelection(), (std::vector<IntPoint>{{0, 0}}));
+  Release();
+}
+
+// The overlay marks each selected cell and, between each cell and the next, an arrow drawn on
+// the cell that points the way: cell-sized quads at the cells' top-left corners.
+TEST_F(LineSelection, TheOverlayMarksTheCellsAndPointsAlongTheLine) {
+  Paint({"11", ".1"});
+  Drag({{0, 0}, {1, 0}, {1, 1}});
+  platform::NullGfxLog* log = platform::NullGfx_Log();
+  ASSERT_NE(log, nullptr);
+  log->Reset();
+  game_->drawSelection();
+  hge_->Gfx_EndScene();  // the batch reaches the log
+  hge_->Gfx_BeginScene();
+  std::map<std::pair<int, int>, int> marks;  // cell-sized quads by their top-left corner
+  for (const platform::RecordedQuad& q : log->quads) {
+    if (std::lround(q.v[1].x - q.v[0].x) == 50 && std::lround(q.v[3].y - q.v[0].y) == 50) {
+      ++marks[{std::lround(q.v[0].x), std::lround(q.v[0].y)}];
+    }
+  }
+  const std::map<std::pair<int, int>, int> expected = {
+      {{250, 20}, 2}, {{300, 20}, 2}, {{300, 70}, 1}};  // mark and arrow, mark and arrow, mark
+  EXPECT_EQ(marks, expected);
   Release();
 }
 
