@@ -81,19 +81,23 @@ void T_Game::handleLineInput() {
 
 #ifdef TAMBERLIN_DEV_KEYS
 void T_Game::handleDevKeys() {
-  if (!actShift.IsTriggered()) return;
+  // Every action is asked every frame, so its press is seen when it comes.
+  const bool shift = actShift.IsTriggered(), left = actLeft.IsTriggered();
+  const bool right = actRight.IsTriggered(), m = actM.IsTriggered(), t = actT.IsTriggered();
+  const bool l = actL.IsTriggered(), z = actZ.IsTriggered();
+  if (!shift) return;
   T_TamberlinProfile* profile = getActiveProfile();
   GameModeData* record = profile ? profile->getModeRecord() : nullptr;
-  if (actLeft.IsTriggered()) {
-    if (actM.IsTriggered()) awardTrophy(kTrophyDevKey);
-    if (actT.IsTriggered()) timer.setTime(0);
-    if (actL.IsTriggered() && record) record->life = std::max(0, record->life - 1);
-    if (actZ.IsTriggered()) loseLife();
+  if (left) {
+    if (m) awardTrophy(kTrophyDevKey);
+    if (t) timer.setTime(0);
+    if (l && record) record->life = std::max(0, record->life - 1);
+    if (z) loseLife();
   }
-  if (actRight.IsTriggered()) {
-    if (actT.IsTriggered()) timer.setTime(timer.getMaxTime());
-    if (actL.IsTriggered() && record) ++record->life;
-    if (actZ.IsTriggered()) levelWon();
+  if (right) {
+    if (t) timer.setTime(timer.getMaxTime());
+    if (l && record) ++record->life;
+    if (z) levelWon();
   }
 }
 
