@@ -13,6 +13,10 @@
 #include "game/core/profile.h"
 #include "game/core/profile_manager.h"
 #include "game/play/game.h"
+#ifdef TAMBERLIN_DEV_KEYS
+#include "engine/core/hge_handle.h"
+#include "platform/hge.h"
+#endif
 #include "platform/hge.h"
 
 namespace {
@@ -22,8 +26,10 @@ constexpr int kCell = T_GameField_Square::kCellSize;
 constexpr int kWindow = FieldView::kCells * kCell;
 constexpr float kPi = 3.14159265358979f;
 constexpr int kReturnToGame = 7;
+#ifdef TAMBERLIN_DEV_KEYS
 constexpr int kNoTrophy = -1;
-constexpr int kVirtualKeyF6 = 0x75;
+constexpr int kVirtualKeyF6 = 0x75;  // the Windows key code HGE's live key state takes
+#endif
 
 constexpr const char* kMusic[] = {"music_menu", "music_1", "music_2", "music_bonus"};
 

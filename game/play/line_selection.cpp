@@ -11,8 +11,10 @@
 #include "engine/media/particles.h"
 #include "engine/media/sound.h"
 #include "game/core/data_names.h"
-#include "game/core/game_lua.h"
+#ifdef TAMBERLIN_DEV_KEYS
 #include "game/core/level_settings.h"
+#endif
+#include "game/core/game_lua.h"
 #include "game/core/number_text.h"
 #include "game/core/profile.h"
 #include "game/core/profile_manager.h"
@@ -21,13 +23,11 @@
 namespace {
 
 constexpr const char* kTag = "T_Game";
-constexpr int kCell = T_GameField_Square::kCellSize;
 constexpr float kCentre = T_GameField_Square::kPieceOffset;
 constexpr int kShortestLine = 3;
 constexpr int kFigureSide = 25;
 constexpr int kMaskReach = kLongLineMask / 2;  // cells from the line's last cell
-constexpr int ELEMENT_BOMBRadius = 2;
-constexpr int kTrophyDevKey = 0;
+constexpr int kBombRadius = 2;
 constexpr int kFormatSize = 256;
 constexpr TRV_Color kSelectedTint(127, 255, 255, 255);
 
@@ -80,6 +80,8 @@ void T_Game::handleLineInput() {
 }
 
 #ifdef TAMBERLIN_DEV_KEYS
+constexpr int kTrophyDevKey = 0;  // Shift, Left and M award the first trophy
+
 void T_Game::handleDevKeys() {
   // Every action is asked every frame, so its press is seen when it comes.
   const bool shift = actShift.IsTriggered(), left = actLeft.IsTriggered();
@@ -384,9 +386,8 @@ void T_Game::drawSelection() {
       if (up) run(cell, 0, -1);
       if (down) run(cell, 0, 1);
       if (kind == ELEMENT_BOMB) {
-        for (int dx = -ELEMENT_BOMBRadius; dx <= ELEMENT_BOMBRadius; ++dx) {
-          for (int dy = -ELEMENT_BOMBRadius; dy <= ELEMENT_BOMBRadius; ++dy)
-            add({cell.x + dx, cell.y + dy});
+        for (int dx = -kBombRadius; dx <= kBombRadius; ++dx) {
+          for (int dy = -kBombRadius; dy <= kBombRadius; ++dy) add({cell.x + dx, cell.y + dy});
         }
       }
     }
