@@ -1,4 +1,3 @@
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -16,6 +15,7 @@
 #include "platform/input.h"
 #include "platform/null_gfx.h"
 #include "tests/game/shipped_game_fixture.h"
+#include "tests/support/synthetic_input.h"
 
 namespace {
 
@@ -85,23 +85,11 @@ class LineSelection : public ShippedGame {
     }
   }
 
-  // Button events carry the mouse position, as SDL's do.
-  static void Button(bool down) {
-    SDL_Event e = {};
-    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.x = INP_GetMouseX();
-    e.button.y = INP_GetMouseY();
-    platform::Input_HandleEvent(e);
-  }
+  static void Button(bool down) { fixture::LeftButton(down, INP_GetMouseX(), INP_GetMouseY()); }
 
   // One frame of the game with the mouse moved to a pixel of the screen.
   void FrameAt(int x, int y) {
-    SDL_Event e = {};
-    e.type = SDL_MOUSEMOTION;
-    e.motion.x = x;
-    e.motion.y = y;
-    platform::Input_HandleEvent(e);
+    fixture::MoveMouse(x, y);
     TIME_SetDelta(16);
     INP_Update();
     CUR_Update();

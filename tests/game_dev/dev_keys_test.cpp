@@ -12,6 +12,7 @@
 #include "game/play/story_game.h"
 #include "platform/input.h"
 #include "tests/game/shipped_game_fixture.h"
+#include "tests/support/synthetic_input.h"
 
 namespace {
 
@@ -32,11 +33,7 @@ class DevKeys : public ShippedGame {
   }
 
   static void Key(bool down, SDL_Scancode scancode, SDL_Keycode symbol) {
-    SDL_Event e = {};
-    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    e.key.keysym.scancode = scancode;
-    e.key.keysym.sym = symbol;
-    platform::Input_HandleEvent(e);
+    fixture::Key(down, symbol, scancode);
   }
   void Frame() {
     TIME_SetDelta(16);
