@@ -320,6 +320,17 @@ TEST_F(LineSelection, ScoringTable) {
   for (int col = 0; col < 20; ++col) game_->field.getSquare(col, 0).setPathShape(PATH_NONE);
 }
 
+// The shipped long-line records start at 6, 8, 10 and 13 cells: a line gets the largest it
+// reaches, and its reach sound sounds only at the threshold itself.
+TEST_F(LineSelection, LongLineRecordsByTheLargestThresholdReached) {
+  const std::pair<int, int> cases[] = {{3, -1}, {5, -1},  {6, 6},   {7, 6},
+                                       {9, 8},  {12, 10}, {13, 13}, {25, 13}};
+  for (const auto& [length, record] : cases) {
+    EXPECT_EQ(findLongLineBonus(length).line_length, record) << length;
+  }
+  EXPECT_EQ(findLongLineBonus(8).sound_reach, "line_reach_2");
+}
+
 TEST_F(LineSelection, TheSpecialFigureMatchesInEachOrientation) {
   // An L: three down, one right, touching the mask's first row and column.
   const std::vector<IntPoint> figure = {{0, 0}, {0, 1}, {0, 2}, {1, 2}};
