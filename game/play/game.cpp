@@ -21,6 +21,7 @@ constexpr TRV_Color kShadeColor(80, 0, 0, 0);
 constexpr int kScreenW = 800, kScreenH = 600;
 // Where a time freeze's sparkle bursts, from the timer panel's offset.
 constexpr float kFreezeBurstX = 587, kFreezeBurstY = 577;
+constexpr float kAreaHintPhase = 0.23f;  // s between the four shakes of a line's preview
 
 // Keyboard slots of the game's letter keys and of the right Shift (which the input layer
 // folds into the left one, so that binding never fires).
@@ -222,8 +223,11 @@ T_Game::T_Game()
   for (const char* name : kPathHintSprites) pathHintSprites.push_back(MakeSprite(name));
 
   longLineBonuses() = constants.long_line_bonus;
-  for (CFX& fx : areaHintFx())
-    fx.Load("area_hint", FX_NOT_GIVEN, FX_NOT_GIVEN, FX_NOT_GIVEN, FX_NOT_GIVEN);
+  // Out of step, so that neighbouring squares do not shake as one.
+  for (size_t i = 0; i < areaHintFx().size(); ++i) {
+    areaHintFx()[i].Load("area_hint", FX_NOT_GIVEN, FX_NOT_GIVEN, FX_NOT_GIVEN, FX_NOT_GIVEN);
+    areaHintFx()[i].Update(kAreaHintPhase * static_cast<float>(i));
+  }
 }
 
 T_Game::~T_Game() {

@@ -234,7 +234,10 @@ class T_Game : public TRV_I_Module, public IRunningGame {
   void checkSpecialFigure();
   // The visible window's squares, clipped to it, with the selection over them.
   void drawField();
-  void drawSelection();
+  // The cells a line released now would hit (its bonus elements' reach, its long-line
+  // area, its own cells), none of them grass; none while it would not be collected.
+  std::vector<IntPoint> previewHitCells();
+  void drawSelection(const std::vector<IntPoint>& hit);
   void handleDevKeys();
   void runStateUpdate();
   void drawView();

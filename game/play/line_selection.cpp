@@ -328,28 +328,80 @@ void T_Game::checkSpecialFigure() {
   }
 }
 
+std::vector<IntPoint> T_Game::previewHitCells() {
+  std::vector<IntPoint> hit;
+  if (static_cast<int>(selection.size()) < kShortestLine || lineColor == 0) return hit;
+  auto add = [&](IntPoint p) {
+    if (visibleCells.contains(p) && std::find(hit.begin(), hit.end(), p) == hit.end()) {
+      hit.push_back(p);
+    }
+  };
+  auto run = [&](IntPoint from, int dx, int dy) {
+    for (IntPoint p{from.x + dx, from.y + dy}; visibleCells.contains(p); p = {p.x + dx, p.y + dy})
+      add(p);
+  };
+  for (const IntPoint cell : selection) {
+    const int kind = squareAt(cell).getItemKind();
+    const bool across = kind == ELEMENT_DESTROYER_HORIZONTAL || kind == ELEMENT_DESTROYER_CROSS;
+    const bool upDown = kind == ELEMENT_DESTROYER_VERTICAL || kind == ELEMENT_DESTROYER_CROSS;
+    if (across || kind == ELEMENT_DESTROYER_RIGHT) run(cell, 1, 0);
+    if (across || kind == ELEMENT_DESTROYER_LEFT) run(cell, -1, 0);
+    if (upDown || kind == ELEMENT_DESTROYER_UP) run(cell, 0, -1);
+    if (upDown || kind == ELEMENT_DESTROYER_DOWN) run(cell, 0, 1);
+    if (kind == ELEMENT_BOMB) {
+      for (int dx = -kBombRadius; dx <= kBombRadius; ++dx) {
+        for (int dy = -kBombRadius; dy <= kBombRadius; ++dy) add({cell.x + dx, cell.y + dy});
+      }
+    }
+  }
+  const LongLineBonus record = findLongLineBonus(static_cast<int>(selection.size()));
+  if (record.line_length != -1) {
+    const IntPoint last = selection.back();
+    for (int dx = -kMaskReach; dx <= kMaskReach; ++dx) {
+      for (int dy = -kMaskReach; dy <= kMaskReach; ++dy) {
+        if (record.mask[dx + kMaskReach][dy + kMaskReach] != 0) add({last.x + dx, last.y + dy});
+      }
+    }
+  }
+  for (const IntPoint cell : selection) add(cell);
+  std::erase_if(hit, [&](IntPoint p) { return squareAt(p).getItemKind() == ELEMENT_GRASS; });
+  return hit;
+}
+
 void T_Game::drawField() {
   const IntRect window = visibleFieldRect();
   VID_SetClipping(window.x1, window.y1, window.x2 - window.x1 + 1, window.y2 - window.y1 + 1);
   const auto [w, h] = field.getSize();
+  const int right = std::min(visibleCells.x2 + 1, w - 1);
+  const int bottom = std::min(visibleCells.y2 + 1, h - 1);
   float at[2];
-  for (int col = visibleCells.x1; col <= std::min(visibleCells.x2 + 1, w - 1); ++col) {
-    for (int row = visibleCells.y1; row <= std::min(visibleCells.y2 + 1, h - 1); ++row) {
+  for (int col = visibleCells.x1; col <= right; ++col) {
+    for (int row = visibleCells.y1; row <= bottom; ++row) {
       cellToScreen(col, row, at);
       field.getSquare(col, row).drawBackground(at[0], at[1], 0, 1, 0, false);
     }
   }
-  for (int col = visibleCells.x1; col <= std::min(visibleCells.x2 + 1, w - 1); ++col) {
-    for (int row = visibleCells.y1; row <= std::min(visibleCells.y2 + 1, h - 1); ++row) {
+  // What the line would hit shakes, each square by one of four effects out of step.
+  for (CFX& fx : areaHintFx()) fx.Update();
+  const std::vector<IntPoint> hit = previewHitCells();
+  for (int col = visibleCells.x1; col <= right; ++col) {
+    for (int row = visibleCells.y1; row <= bottom; ++row) {
       cellToScreen(col, row, at);
-      field.getSquare(col, row).drawItem(at[0], at[1], 0, 1, 0);
+      T_GameField_Square& square = field.getSquare(col, row);
+      if (std::find(hit.begin(), hit.end(), IntPoint{col, row}) == hit.end()) {
+        square.drawItem(at[0], at[1], 0, 1, 0);
+        continue;
+      }
+      const CFX& fx = areaHintFx()[(col + 11 * row) % areaHintFx().size()];
+      square.drawItem(at[0] + fx.GetX(), at[1] + fx.GetY(), fx.GetAngle(), fx.GetHScale(),
+                      fx.GetVScale());
     }
   }
-  drawSelection();
+  drawSelection(hit);
   VID_SetClipping(0, 0, 0, 0);
 }
 
-void T_Game::drawSelection() {
+void T_Game::drawSelection(const std::vector<IntPoint>& hit) {
   float at[2];
   linedSquareAnim.Update(0);
   linedSquareAnim.SetFrame(linedSquareAnim.GetValue());
@@ -359,57 +411,12 @@ void T_Game::drawSelection() {
     linedSquareAnim.Draw(at[0], at[1], 0, 1, 0);
   }
 
-  const int length = static_cast<int>(selection.size());
-  if (length >= kShortestLine && lineColor != 0) {
-    std::vector<IntPoint> hit;
-    auto add = [&](IntPoint p) {
-      if (visibleCells.contains(p) && std::find(hit.begin(), hit.end(), p) == hit.end()) {
-        hit.push_back(p);
-      }
-    };
-    auto run = [&](IntPoint from, int dx, int dy) {
-      for (IntPoint p{from.x + dx, from.y + dy}; visibleCells.contains(p); p = {p.x + dx, p.y + dy})
-        add(p);
-    };
-    for (const IntPoint cell : selection) {
-      const int kind = squareAt(cell).getItemKind();
-      const bool right = kind == ELEMENT_DESTROYER_RIGHT || kind == ELEMENT_DESTROYER_HORIZONTAL ||
-                         kind == ELEMENT_DESTROYER_CROSS;
-      const bool left = kind == ELEMENT_DESTROYER_LEFT || kind == ELEMENT_DESTROYER_HORIZONTAL ||
-                        kind == ELEMENT_DESTROYER_CROSS;
-      const bool up = kind == ELEMENT_DESTROYER_UP || kind == ELEMENT_DESTROYER_VERTICAL ||
-                      kind == ELEMENT_DESTROYER_CROSS;
-      const bool down = kind == ELEMENT_DESTROYER_DOWN || kind == ELEMENT_DESTROYER_VERTICAL ||
-                        kind == ELEMENT_DESTROYER_CROSS;
-      if (right) run(cell, 1, 0);
-      if (left) run(cell, -1, 0);
-      if (up) run(cell, 0, -1);
-      if (down) run(cell, 0, 1);
-      if (kind == ELEMENT_BOMB) {
-        for (int dx = -kBombRadius; dx <= kBombRadius; ++dx) {
-          for (int dy = -kBombRadius; dy <= kBombRadius; ++dy) add({cell.x + dx, cell.y + dy});
-        }
-      }
-    }
-    const LongLineBonus record = findLongLineBonus(length);
-    if (record.line_length != -1) {
-      const IntPoint last = selection.back();
-      for (int dx = -kMaskReach; dx <= kMaskReach; ++dx) {
-        for (int dy = -kMaskReach; dy <= kMaskReach; ++dy) {
-          if (record.mask[dx + kMaskReach][dy + kMaskReach] != 0) add({last.x + dx, last.y + dy});
-        }
-      }
-    }
-    for (const IntPoint cell : selection) add(cell);
-
-    for (const IntPoint cell : hit) {
-      if (squareAt(cell).getItemKind() == ELEMENT_GRASS) continue;
-      cellToScreen(cell.x, cell.y, at);
-      if (!inSelection(cell)) bombHighlightSprite.Draw(at[0] + kCentre, at[1] + kCentre, 0, 1, 0);
-      if (bombHighlightPS.get() >= 0) {
-        VID_MovePS(bombHighlightPS.get(), at[0] + kCentre, at[1] + kCentre, true);
-        VID_RenderPS(bombHighlightPS.get(), -1000, -1000);
-      }
+  for (const IntPoint cell : hit) {
+    cellToScreen(cell.x, cell.y, at);
+    if (!inSelection(cell)) bombHighlightSprite.Draw(at[0] + kCentre, at[1] + kCentre, 0, 1, 0);
+    if (bombHighlightPS.get() >= 0) {
+      VID_MovePS(bombHighlightPS.get(), at[0] + kCentre, at[1] + kCentre, true);
+      VID_RenderPS(bombHighlightPS.get(), -1000, -1000);
     }
   }
 

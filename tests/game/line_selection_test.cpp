@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -45,6 +46,7 @@ class LineGame : public T_StoryGame {
   using T_Game::lineColor;
   using T_Game::petCol;
   using T_Game::petRow;
+  using T_Game::previewHitCells;
   using T_Game::releaseLine;
   using T_Game::scroll;
   using T_Game::selection;
@@ -210,7 +212,7 @@ TEST_F(LineSelection, TheOverlayMarksTheCellsAndPointsAlongTheLine) {
   platform::NullGfxLog* log = platform::NullGfx_Log();
   ASSERT_NE(log, nullptr);
   log->Reset();
-  game_->drawSelection();
+  game_->drawSelection(game_->previewHitCells());
   hge_->Gfx_EndScene();  // the batch reaches the log
   hge_->Gfx_BeginScene();
   std::map<std::pair<int, int>, int> marks;  // cell-sized quads by their top-left corner
@@ -223,6 +225,49 @@ TEST_F(LineSelection, TheOverlayMarksTheCellsAndPointsAlongTheLine) {
       {{250, 20}, 2}, {{300, 20}, 2}, {{300, 70}, 1}};  // mark and arrow, mark and arrow, mark
   EXPECT_EQ(marks, expected);
   Release();
+}
+
+// What a line released now would hit: a destroyer's reach to the window's edge, a bomb's
+// 5 x 5 square, the line's own cells; nothing while the line would not be collected.
+TEST_F(LineSelection, ThePreviewShowsWhatTheLineWouldHit) {
+  const auto Cells = [](int x1, int y1, int x2, int y2) {
+    std::vector<IntPoint> out;
+    for (int x = x1; x <= x2; ++x) {
+      for (int y = y1; y <= y2; ++y) out.push_back({x, y});
+    }
+    return out;
+  };
+  const auto Sorted = [](std::vector<IntPoint> v) {
+    std::sort(v.begin(), v.end(),
+              [](IntPoint a, IntPoint b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
+    return v;
+  };
+  struct Case {
+    const char* name;
+    int kind;
+    std::vector<IntPoint> line;  // the bonus element is the middle cell
+    std::vector<IntPoint> hit;
+  };
+  const Case cases[] = {
+      {"right", ELEMENT_DESTROYER_RIGHT, {{0, 2}, {1, 2}, {2, 2}}, Cells(0, 2, 9, 2)},
+      {"up", ELEMENT_DESTROYER_UP, {{4, 4}, {4, 5}, {4, 6}}, Cells(4, 0, 4, 6)},
+      {"bomb", ELEMENT_BOMB, {{5, 4}, {5, 5}, {5, 6}}, Cells(3, 3, 7, 7)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Paint({"1111111111", "1111111111", "1111111111", "1111111111", "1111111111", "1111111111",
+           "1111111111", "1111111111", "1111111111", "1111111111"});
+    const IntPoint bonus = c.line[1];
+    game_->field.getSquare(bonus.x, bonus.y)
+        .setItem(createSquareElement(c.kind, 0), bonus.x, bonus.y);
+    game_->selection = c.line;
+    game_->lineColor = 1;
+    EXPECT_EQ(Sorted(game_->previewHitCells()), Sorted(c.hit));
+    game_->selection.pop_back();  // two cells: it would not be collected
+    EXPECT_TRUE(game_->previewHitCells().empty());
+  }
+  game_->selection.clear();
+  game_->lineColor = 0;
 }
 
 TEST_F(LineSelection, ACellBeyondTheWindowIsRefusedWhileTheViewScrolls) {
@@ -309,7 +354,11 @@ TEST_F(LineSelection, ScoringTable) {
     }
     game_->lineColor = l.colour;
     game_->getTimer().setTime(0);
+    const size_t flyers = game_->elementHairlines().size();
     game_->releaseLine();
+    // The points fly, the combo from the second line of a colour, a cheer from 9 cells.
+    const size_t texts = 1 + (l.combo > 1 ? 1 : 0) + (l.length >= 9 ? 1 : 0);
+    EXPECT_EQ(game_->elementHairlines().size() - flyers, texts);
     total += l.points;
     EXPECT_EQ(game_->getLevelScore(), total);
     EXPECT_EQ(game_->getComboCount(), l.combo);
