@@ -18,6 +18,7 @@
 #include "game/core/game_lua.h"
 #include "game/core/module_manager.h"
 #include "game/core/profile_manager.h"
+#include "game/dialogs/dialog_fx.h"
 #include "game/dialogs/high_scores.h"
 #include "game/dialogs/options_file.h"
 #include "game/play/game_factory.h"
@@ -132,8 +133,7 @@ int runGame() {
   return Q_Run();
 }
 
-// The hotkeys object (open, hotkeys and render hooks) and the dialogs' window effects (open
-// hook) join here when they exist.
+// The hotkeys object (open, hotkeys and render hooks) joins here when it exists.
 int A0_Open() {
   const bool started = Guarded("A0_Open", [] {
     copyDefaultUserFiles(kDefaultsFolder, Q_GetStateStr(Q_STATE_USERDATA));
@@ -148,6 +148,7 @@ int A0_Open() {
     g_emptySprite = new TRV_Sprite(data_names::kEmptySprite);
     readOptions();
     applyOptions();
+    createWindowFx();
     getActiveProfile()->setGameMode(GAMETYPE_STORY);
 #ifdef TAMBERLIN_DEV_KEYS
     getModuleDispatcher().startModule(devStartInGame() ? MODULE_GAME : MODULE_INTRO);

@@ -19,6 +19,7 @@
 #include "platform/batcher.h"
 #include "platform/hge.h"
 #include "platform/video.h"
+#include "tests/support/snapshot_bmp.h"
 
 // Every picture the backend sends to the window, read from the back buffer just before its
 // swap (the linker routes the backend's swaps here): what the window shows, without reading
@@ -44,28 +45,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Rgb {
-  int r, g, b;
-};
-
-// A 24-bit BMP as the snapshot writes it: bottom-up rows padded to 4 bytes.
-class Bmp {
- public:
-  explicit Bmp(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    bytes_.assign(std::istreambuf_iterator<char>(in), {});
-  }
-  bool Valid() const { return bytes_.size() == 54 + Row() * 600 && Width() == 800; }
-  Rgb At(int x, int y) const {
-    const size_t at = 54 + Row() * (599 - y) + x * 3;
-    return {bytes_[at + 2], bytes_[at + 1], bytes_[at]};
-  }
-
- private:
-  int Width() const { return bytes_[18] | (bytes_[19] << 8); }
-  static size_t Row() { return 800 * 3; }
-  std::vector<uint8_t> bytes_;
-};
+using fixture::Rgb;
+using Bmp = fixture::SnapshotBmp;
 
 // A 2 x 2 TGA of one colour, top-left origin.
 std::vector<uint8_t> SolidTga(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
