@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/media/cursor.h"
 #include "engine/media/sound.h"
+#include "engine/media/video.h"
 #include "game/core/data_names.h"
 #include "game/core/field_view.h"
 #include "game/core/profile.h"
@@ -183,9 +184,11 @@ void T_Game::Process() {
 
   if (tipDelay > 0) tipDelay -= TRV_GetMainTimeStream()->GetDelta();
 
-  // The in-game menu and the exit dialog join here, ahead of play, when they exist.
-  if (inputMode == INPUT_LINE) handleLineInput();
-  runStateUpdate();
+  // The tips window joins the dialogs here when it exists.
+  if (!processDialogs()) {
+    if (inputMode == INPUT_LINE) handleLineInput();
+    runStateUpdate();
+  }
   drawView();
 
   frameSprites[3].Draw(-10000, -10000, 0, 1, 0);
@@ -194,8 +197,47 @@ void T_Game::Process() {
   fieldEffects.Render();
   hudEffects.Update();
   hudEffects.Render();
+  drawDialogs();
   flyingTexts.update();
   overlayFlyers.update();
+}
+
+bool T_Game::OnCloseRequest() {
+  if (exitWindowShown) return true;
+  exitWindow.Open();
+  exitWindowShown = true;
+  return false;
+}
+
+bool T_Game::processDialogs() {
+  if (exitWindowShown) {
+    exitWindow.Process();
+    if (exitWindow.IsFinished()) {
+      if (exitWindow.GetResult(nullptr) == TRV_WIN_RESULT_FIRST) confirmExit();
+      exitWindowShown = false;
+    }
+    return true;
+  }
+  if (ingameWindowShown) {
+    ingameWindow.Process();
+    if (ingameWindow.IsFinished()) {
+      if (ingameWindow.GetResult(nullptr) == TRV_WIN_RESULT_FIRST) queueAbortToMainMenu();
+      ingameWindowShown = false;
+    }
+    return true;
+  }
+  return false;
+}
+
+void T_Game::drawDialogs() {
+  if (ingameWindowShown) {
+    VID_Draw(shadeSprite.get(), 0, 0, 0);
+    ingameWindow.Draw(-10000, -10000, 0, 1, 0);
+  }
+  if (exitWindowShown) {
+    VID_Draw(shadeSprite.get(), 0, 0, 0);
+    exitWindow.Draw(-10000, -10000, 0, 1, 0);
+  }
 }
 
 void T_Game::runStateUpdate() {
