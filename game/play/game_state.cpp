@@ -2,6 +2,7 @@
 // the start of a frame, the update and draw of the current ones, the pet's step and the
 // view's scroll, and the small shared operations of play.
 #include <cmath>
+#include <initializer_list>
 #include <utility>
 
 #include "engine/core/hge_handle.h"
@@ -210,33 +211,27 @@ bool T_Game::OnCloseRequest() {
 }
 
 bool T_Game::processDialogs() {
-  if (exitWindowShown) {
-    exitWindow.Process();
-    if (exitWindow.IsFinished()) {
-      if (exitWindow.GetResult(nullptr) == TRV_WIN_RESULT_FIRST) confirmExit();
-      exitWindowShown = false;
+  // A dialog that has closed with its first button does what that button says.
+  auto run = [](TRV_Window& dialog, bool& shown, void (*onFirst)()) {
+    dialog.Process();
+    if (dialog.IsFinished()) {
+      if (dialog.GetResult(nullptr) == TRV_WIN_RESULT_FIRST) onFirst();
+      shown = false;
     }
     return true;
-  }
-  if (ingameWindowShown) {
-    ingameWindow.Process();
-    if (ingameWindow.IsFinished()) {
-      if (ingameWindow.GetResult(nullptr) == TRV_WIN_RESULT_FIRST) queueAbortToMainMenu();
-      ingameWindowShown = false;
-    }
-    return true;
-  }
+  };
+  if (exitWindowShown) return run(exitWindow, exitWindowShown, confirmExit);
+  if (ingameWindowShown) return run(ingameWindow, ingameWindowShown, queueAbortToMainMenu);
   return false;
 }
 
 void T_Game::drawDialogs() {
-  if (ingameWindowShown) {
+  // Each over the shade that dims the game behind it.
+  for (auto [dialog, shown] : {std::pair<TRV_Window*, bool>{&ingameWindow, ingameWindowShown},
+                               {&exitWindow, exitWindowShown}}) {
+    if (!shown) continue;
     VID_Draw(shadeSprite.get(), 0, 0, 0);
-    ingameWindow.Draw(-10000, -10000, 0, 1, 0);
-  }
-  if (exitWindowShown) {
-    VID_Draw(shadeSprite.get(), 0, 0, 0);
-    exitWindow.Draw(-10000, -10000, 0, 1, 0);
+    dialog->Draw(-10000, -10000, 0, 1, 0);
   }
 }
 
