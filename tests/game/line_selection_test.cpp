@@ -466,6 +466,7 @@ TEST_F(LineSelection, EscapeOpensTheMenuAndPlayWaitsWhileItIsOpen) {
   ASSERT_TRUE(game_->isIngameMenuShown());
   game_->requestState(GS_FIELD_APPEAR);
   Drag({{0, 0}, {1, 0}, {2, 0}});
+  EXPECT_TRUE(game_->isIngameMenuShown());  // the Escape that opened it did not cancel it
   EXPECT_TRUE(game_->getSelection().empty());
   // Requests are still taken up at the frame's start; only input and updates wait.
   EXPECT_EQ(game_->getGameState(), GS_FIELD_APPEAR);
