@@ -16,6 +16,20 @@ inline constexpr const char* kCursors[] = {kCursorMenu, kCursorBonus1, kCursorBo
 // The sprite the game keeps loaded for the whole run.
 inline constexpr const char* kEmptySprite = "empty_sprite";
 
+// The intro: its loading screen, its logos "logo_1", "logo_2", ... (the first number the
+// data lacks ends them), its two fades, its texts and the game data's table of its waits.
+inline constexpr const char* kIntroBack = "intro_back";
+inline constexpr const char* kIntroProgressBar = "intro_progress_bar";
+inline constexpr const char* kLogoSpriteFormat = "logo_%d";
+inline constexpr const char* kIntroLogos[] = {"logo_1", "logo_2"};  // the ones we ship
+inline constexpr const char* kFxIntroAppear = "intro_appear";
+inline constexpr const char* kFxIntroDisappear = "intro_disappear";
+inline constexpr const char* kIntroLoadingText = "intro_loading";
+inline constexpr const char* kIntroAnykeyText = "intro_anykey";
+inline constexpr const char* kIntroTable = "intro";
+inline constexpr const char* kIntroWaits[] = {"logo_time_to_live", "time_wait_to_click"};
+inline constexpr const char* kMusicMenu = "music_menu";
+
 // The field's path pieces, by path shape 1 to 6, and the door.
 inline constexpr const char* kPathSprites[] = {
     "spr_path_vertical",   "spr_path_horizontal", "spr_path_up_right",
@@ -101,15 +115,20 @@ inline constexpr const char* kSprites[] = {
     // The level-start banner.
     "start_info_background",
     "start_info_circle",
+    // The intro.
+    kIntroBack,
+    kIntroProgressBar,
+    kIntroLogos[0],
+    kIntroLogos[1],
 };
 
-// Effects of the field and its pieces; each must end, since the field waits for it or the
-// piece drops it when it has finished.
+// Effects of the field, its pieces and the intro; each must end, since its owner waits for
+// it or drops what it animates when it has finished.
 inline constexpr const char* kFxElementFall = "element_fall";
 inline constexpr const char* kFxElementFallStart = "element_fall_start";
 inline constexpr const char* kFxBonusAppear = "bonus_appear";
 inline constexpr const char* kEndingEffects[] = {kFxElementFall, kFxElementFallStart,
-                                                 kFxBonusAppear};
+                                                 kFxBonusAppear, kFxIntroAppear, kFxIntroDisappear};
 
 // Sound effects of the field.
 inline constexpr const char* kSoundElementFall = "element_fall";
@@ -288,6 +307,8 @@ inline constexpr const char* kGuiTexts[] = {
     kTextComboFly,
     kTextLongLine,
     kTextSpecialFigure,
+    kIntroLoadingText,
+    kIntroAnykeyText,
 };
 inline constexpr const char* kStartInfoBackground = "start_info_background";
 inline constexpr const char* kStartInfoCircle = "start_info_circle";
@@ -473,7 +494,7 @@ inline constexpr const char* kSounds[] = {
     kSoundElementFall,   kSoundPathOpen,     kSoundBonusDel,       kSoundTimerFreeze,
     kSoundTimerUnfreeze, kSoundMenuIn,       kSoundMenuMoveNormal, kSoundSpecialFigure,
     "element_select_0",  "element_select_1", "element_select_2",   "element_select_3",
-    "element_select_4"};
+    "element_select_4",  kMusicMenu};
 
 // The game's constants, the global table `game_constans` of the game data, by form. The
 // game reads every key when it is built, so a missing one stops the build, not the play.

@@ -59,6 +59,12 @@ TEST(Datacheck, EachBrokenRuleIsNamedWithItsEntry) {
        "FX.element_fall: must end: stopflags bit 1 with a "
        "lifetime, or bit 2 with a motion"},
       {"sounds.SOUNDS.path_open = nil", "", "sounds.SOUNDS: sound \"path_open\" is missing"},
+      // what the intro shows and waits for
+      {"FX.intro_disappear.stopflags = 0", "",
+       "FX.intro_disappear: must end: stopflags bit 1 with a lifetime, or bit 2 with a motion"},
+      {"gui.TEXTS.intro_anykey = nil", "", "gui.TEXTS: text \"intro_anykey\" is missing"},
+      {"", "intro.logo_time_to_live = 0.5",
+       "intro.logo_time_to_live: a wait in whole milliseconds, at least 1, is needed"},
       {"TEXTURES.sheet = 'gone.png'", "",
        "TEXTURES.sheet: file \"gone.png\" is missing or not a PNG or JPEG picture"},
       {"TEXTURES.sheet = 'spark.psi'", "", "TEXTURES.sheet: file \"spark.psi\" is missing"},

@@ -1017,6 +1017,11 @@ void CheckGameConstants(Context& c, const EngineNames& names) {
 
 void CheckGameData(lua_State* L, std::vector<std::string>& problems, const EngineNames& names) {
   Context c{L, "", problems, {}, {}, {}, {}};
+  LuaNode intro = c.Global(data_names::kIntroTable);
+  for (const char* key : data_names::kIntroWaits) {
+    if (!intro.Field(key).IsInt() || intro.Field(key).Int() < 1)
+      c.Fail(intro.Field(key), "a wait in whole milliseconds, at least 1, is needed");
+  }
   CheckGameConstants(c, names);
   LuaNode pictures = c.Global(data_names::kGameStartSprites);
   for (int i = 1; i <= data_names::kStoryLevels; ++i) {
