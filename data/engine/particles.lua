@@ -54,4 +54,8 @@ ps.ORIGINAL_PS = {
   bomb_dis = { 0, 0, 600, 700, true, -1, 0, 0, 0, 0, "smoke", 0, 0 },
   path_open_dis = { 0, 0, 500, 600, true, -1, 0, 0, 0, 0, "sparkle", 0, 0 },
   box_crucher_dis = { 0, 0, 600, 700, true, -1, 0, 0, 0, 0, "smoke", 0, 0, "burst", 0, 0 },
+  -- a trophy put in the cabinet: stars thrown up over the top shelf and one flash in the
+  -- middle, placed by the emitters' own offsets (the screen adds it at 0, 0)
+  trophy_awarded = { 0, 0, 900, 1100, true, -1, 0, 0, 0, 0, "stars", 230, 120, "stars", 400, 100,
+                     "stars", 570, 120, "burst", 400, 100 },
 }

@@ -11,6 +11,7 @@
 #include "game/core/module_manager.h"
 #include "game/play/game_factory.h"
 #include "game/screens/intro.h"
+#include "game/screens/trophies_screen.h"
 
 namespace {
 
@@ -50,6 +51,8 @@ TRV_I_Module* ModuleDispatcher::buildModule(int moduleId) {
       return new T_Intro;
     case MODULE_GAME:
       return createGameModule();  // started at the profile's level
+    case MODULE_TROPHIES:
+      return new TTropiesScreen;
     default:
       return nullptr;
   }

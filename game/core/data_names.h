@@ -608,4 +608,54 @@ inline constexpr const char* kPlayTips[] = {
     "LONG_LINE",
 };
 
+// The trophies screen. Trophy n from 1 has its large picture "trophy_<n>", its caption
+// texts.NEW_TROPHIES "trophy<n>" and its ways "new_trophy_disappear_<n>" (from the middle
+// to its niche) and "trophy_to_center_<n>" (back); each way must end. The game data's
+// table gives the widget group, the hit and spark rectangles and the fade times.
+inline constexpr const char* kTrophiesScreenTable = "trophies_screen";
+inline constexpr const char* kTrophiesScreenKeys[] = {
+    "gui", "bbox", "spark_area", "new_tropy_texts_appear_time", "hint_appear_time"};
+inline constexpr const char* kTrophiesBack = "trophies_back";
+inline constexpr const char* kTrophyLight1 = "trophy_new_trophy_light";
+inline constexpr const char* kTrophyLight2 = "trophy_new_trophy_light_2";
+inline constexpr const char* kTrophySpriteFormat = "trophy_%d";
+inline constexpr const char* kTrophySparkFormat = "trophy_spark_%d";  // 0 to kTrophySparks - 1
+inline constexpr int kTrophySparks = 3;
+inline constexpr const char* kTrophyNewTitle = "trophy_new_trophy";
+inline constexpr const char* kTrophyNewCaption = "trophy_new_trophy_desription";
+inline constexpr const char* kTrophyEnlargeTitle = "trophy_enlarge_trophy";
+inline constexpr const char* kTrophyEnlargeCaption = "trophy_enlarge_desription";
+inline constexpr const char* kTrophyTexts[] = {kTrophyNewTitle, kTrophyNewCaption,
+                                               kTrophyEnlargeTitle, kTrophyEnlargeCaption};
+inline constexpr const char* kTrophyCaptions = "NEW_TROPHIES";
+inline constexpr const char* kTrophyCaptionFormat = "trophy%d";
+inline constexpr const char* kFxTrophyDisappearFormat = "new_trophy_disappear_%d";
+inline constexpr const char* kFxTrophyToCenterFormat = "trophy_to_center_%d";
+inline constexpr const char* kFxEmeraldSpark = "emerald_spark";
+inline constexpr const char* kFxEmeraldSparkLine = "emerald_spark_line";
+inline constexpr const char* kFxNewTrophyAppear = "new_trophy_appear";
+inline constexpr const char* kFxTrophyText1Show = "trophy_text_1_show";
+inline constexpr const char* kFxTrophyText2Show = "trophy_text_2_show";
+inline constexpr const char* kFxTrophyText1Hide = "trophy_text_1_hide";
+inline constexpr const char* kFxTrophyText2Hide = "trophy_text_2_hide";
+// Each of these must end: the screen waits for it (the spark timer is restarted on it).
+inline constexpr const char* kTrophyEndingEffects[] = {
+    kFxEmeraldSpark,    kFxEmeraldSparkLine, kFxNewTrophyAppear, kFxTrophyText1Show,
+    kFxTrophyText2Show, kFxTrophyText1Hide,  kFxTrophyText2Hide};
+// The lights, which the screen only draws.
+inline constexpr const char* kFxLightAppear = "new_trophy_light_appear";
+inline constexpr const char* kFxLightAppear2 = "new_trophy_light_appear_2";
+inline constexpr const char* kFxLightDisappear = "new_trophy_light_disappear";
+inline constexpr const char* kFxLightDisappear2 = "new_trophy_light_disappear_2";
+inline constexpr const char* kFxTrophyEffect1Show = "trophy_effect_1_show";
+inline constexpr const char* kFxTrophyEffect2Show = "trophy_effect_2_show";
+inline constexpr const char* kFxTrophyEffect1Hide = "trophy_effect_1_hide";
+inline constexpr const char* kFxTrophyEffect2Hide = "trophy_effect_2_hide";
+inline constexpr const char* kTrophyLightEffects[] = {
+    kFxLightAppear,       kFxLightAppear2,      kFxLightDisappear,    kFxLightDisappear2,
+    kFxTrophyEffect1Show, kFxTrophyEffect2Show, kFxTrophyEffect1Hide, kFxTrophyEffect2Hide};
+inline constexpr const char* kPsTrophyAwarded = "trophy_awarded";
+inline constexpr const char* kSoundTrophyNew = "trophy_new";
+inline constexpr const char* kMusicBonus = "music_bonus";
+
 }  // namespace data_names
