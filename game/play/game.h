@@ -244,7 +244,9 @@ class T_Game : public TRV_I_Module, public IRunningGame {
   // area, its own cells), none of them grass; none while it would not be collected.
   std::vector<IntPoint> previewHitCells();
   void drawSelection(const std::vector<IntPoint>& hit);
+#ifdef TAMBERLIN_DEV_KEYS
   void handleDevKeys();
+#endif
   void runStateUpdate();
   void drawView();
   // An open dialog runs in place of play; answers whether one did.
