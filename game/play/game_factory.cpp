@@ -53,8 +53,12 @@ TRV_I_Module* createGameModule() {
   try {
     std::unique_ptr<T_Game> game(getNewGame(mode));
     if (!game) return nullptr;
-    const GameModeData* record = profile ? profile->getModeRecord() : nullptr;
-    game->startLevel(record && record->current_level > 0 ? record->current_level : 1);
+    GameModeData* record = profile ? profile->getModeRecord() : nullptr;
+    int level = record && record->current_level > 0 ? record->current_level : 1;
+    if (record && mode == GAMETYPE_STORY) {
+      level = clampStoryProgress(*record, game->getConstants().last_level);
+    }
+    game->startLevel(level);
 #ifdef TAMBERLIN_DEV_KEYS
     if (devStartInGame()) game->devStartPlaying();
 #endif

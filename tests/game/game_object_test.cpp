@@ -279,12 +279,13 @@ TEST_F(GameObject, TheDispatcherBuildsTheGameAtTheProfilesLevel) {
   EXPECT_EQ(game->getViewState(), VIEW_LEVEL_INTRO);
   EXPECT_EQ(game->getInputMode(), INPUT_NONE);
 
-  getActiveProfile()->getModeRecord()->current_level = 4;
+  getActiveProfile()->getModeRecord()->max_accessible_level = 3;
+  getActiveProfile()->getModeRecord()->current_level = 3;
   queue.pushCommand(CMD_CREATE_MODULE, MODULE_GAME);
   dispatcher.runFrame(queue);
   game = dynamic_cast<T_StoryGame*>(dispatcher.getModule(MODULE_GAME));
   ASSERT_NE(game, nullptr);
-  EXPECT_EQ(game->getLevelNumber(), 4);
+  EXPECT_EQ(game->getLevelNumber(), 3);
 }
 
 TEST_F(GameObject, TheBannerNamesChapterAndLevelTenLevelsAChapter) {
