@@ -26,6 +26,10 @@ void TRV_WeightedChoice::SetWeight(int index, unsigned weight) {
   sumValid_ = false;
 }
 
+unsigned TRV_WeightedChoice::GetWeight(int index) const {
+  return index < 0 || index >= static_cast<int>(weights_.size()) ? 0 : weights_[index];
+}
+
 int TRV_WeightedChoice::Pick() {
   if (!sumValid_) {
     sum_ = 0;

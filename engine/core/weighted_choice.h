@@ -10,6 +10,7 @@ class TRV_WeightedChoice {
   void SetWeights(const std::vector<unsigned>& weights);
   // Changes one weight; an index out of range is ignored.
   void SetWeight(int index, unsigned weight);
+  unsigned GetWeight(int index) const;  // 0 out of range
   int Pick();
 
  private:

@@ -1,0 +1,319 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "engine/media/screen_transition.h"
+#include "game/core/module_manager.h"
+#include "game/dialogs/high_scores.h"
+#include "game/play/game_factory.h"
+#include "game/play/story_game.h"
+#include "tests/game/dialog_fixture.h"
+
+namespace {
+
+std::function<bool()> g_frame;
+bool FrameThunk() { return g_frame(); }
+
+// The story game with its level-end and lives parts in reach of the tests.
+class StoryGame : public T_StoryGame {
+ public:
+  using T_Game::bigChainChoice;
+  using T_Game::levelSummaryWindow;
+};
+
+using Commands = std::vector<std::pair<int, int>>;
+
+Commands TakeCommands() {
+  Commands out;
+  while (!getModulManager().isEmpty()) out.push_back(getModulManager().popCommand());
+  return out;
+}
+
+class Story : public DialogFixture {
+ protected:
+  void SetUp() override {
+    DialogFixture::SetUp();
+    if (!started_) return;
+    SCRCONV_Init();
+    profile_ = getActiveProfile();
+    profile_->setGameMode(GAMETYPE_STORY);
+    profile_->trophies.fill(1);  // no trophy interrupts a win unless a test asks
+    profile_->timeless = 0;
+    record_ = profile_->getModeRecord();
+    // The later levels stand in for the data still to come.
+    RunGameLua("for n = 1, 50 do story_level[n] = story_level[n] or story_level[1] end");
+    *record_ = {3, 0, 0, 1, 1};
+    highScoreEntryPending = false;
+    TakeCommands();
+  }
+  void TearDown() override {
+    game_.reset();
+    TakeCommands();
+    g_frame = nullptr;
+    DialogFixture::TearDown();
+  }
+
+  void Start(int level) {
+    game_ = std::make_unique<StoryGame>();
+    game_->startLevel(level);
+    RunUntil([] { return true; });  // the level's requests taken up
+  }
+
+  // Frames of the real loop, so that the effects run on its measured frame time, with the
+  // left button held as given, until done answers true; false when the limit came first.
+  bool RunUntil(const std::function<bool()>& done, bool left = false, int limit = 2000) {
+    int frames = 0;
+    bool reached = false;
+    g_frame = [&] {
+      hge_->Gfx_BeginScene();
+      Frame(400, 300, left);
+      SCRCONV_Update();
+      game_->Process();
+      SCRCONV_Draw();
+      hge_->Gfx_EndScene();
+      platform::NullGfx_Log()->Reset();
+      reached = done();
+      return reached || ++frames >= limit;
+    };
+    hge_->Gfx_EndScene();
+    hge_->System_SetState(HGE_FRAMEFUNC, FrameThunk);
+    EXPECT_TRUE(hge_->System_Start());
+    hge_->System_SetState(HGE_FRAMEFUNC, static_cast<hgeCallback>(nullptr));
+    hge_->Gfx_BeginScene();
+    return reached;
+  }
+  bool RunToState(int state, bool clicking = false) {
+    // A click is a press seen after a release: the button goes down every other frame.
+    int frame = 0;
+    return RunUntil([&] { return game_->getGameState() == state; },
+                    clicking && (++frame % 2 == 0));
+  }
+  // Clicks until the game is in the state: the banner waits for a key or a button.
+  bool ClickToState(int state) {
+    for (int i = 0; i < 400; ++i) {
+      if (game_->getGameState() == state) return true;
+      RunUntil([] { return true; }, false);
+      RunUntil([] { return true; }, true);
+    }
+    return game_->getGameState() == state;
+  }
+  // From the level's start to play with line input on.
+  void PlayLevel(int level) {
+    Start(level);
+    ASSERT_TRUE(ClickToState(GS_PLAYING));
+    RunUntil([] { return true; });
+    ASSERT_EQ(game_->getInputMode(), INPUT_LINE);
+    ASSERT_EQ(game_->getViewState(), VIEW_PLAYING);
+  }
+  // Wins the level being played and runs its end until commands are queued or the next
+  // level's banner shows; the summary is closed as soon as it opens.
+  void WinAndFinish() {
+    game_->levelWon();
+    ASSERT_TRUE(RunUntil([&] { return game_->getLevelEndPhase() == 9; }));
+    game_->levelSummaryWindow.Close();
+    ASSERT_TRUE(RunUntil([&] {
+      return !getModulManager().isEmpty() || game_->getGameState() == GS_LEVEL_INTRO;
+    }));
+  }
+
+  T_TamberlinProfile* profile_ = nullptr;
+  GameModeData* record_ = nullptr;
+  std::unique_ptr<StoryGame> game_;
+};
+
+TEST_F(Story, ALevelStartsFromItsBannerAndPlaysWithLineInput) {
+  Start(1);
+  EXPECT_EQ(game_->getLevelNumber(), 1);
+  ASSERT_NE(game_->getStartInfo(), nullptr);
+  EXPECT_EQ(game_->getGameState(), GS_LEVEL_INTRO);
+  EXPECT_EQ(game_->getInputMode(), INPUT_NONE);
+  // The banner stays until the player presses something.
+  RunUntil([] { return false; }, false, 300);
+  EXPECT_EQ(game_->getGameState(), GS_LEVEL_INTRO);
+  ASSERT_TRUE(ClickToState(GS_FIELD_APPEAR));
+  EXPECT_EQ(game_->getViewState(), VIEW_FIELD_APPEAR);
+  ASSERT_TRUE(RunToState(GS_PLAYING));
+  RunUntil([] { return true; });
+  EXPECT_EQ(game_->getInputMode(), INPUT_LINE);
+  EXPECT_EQ(game_->getViewState(), VIEW_PLAYING);
+  EXPECT_FALSE(game_->getTimer().isPaused());
+  EXPECT_GT(game_->getTimer().getTimeLeft(), 0);
+}
+
+TEST_F(Story, TheCaptionCountsChaptersOfTenLevels) {
+  const std::pair<int, const char*> cases[] = {{1, "Chapter 1, level 1"},
+                                               {10, "Chapter 1, level 10"},
+                                               {11, "Chapter 2, level 1"},
+                                               {23, "Chapter 3, level 3"}};
+  for (const auto& [level, caption] : cases) {
+    Start(level);
+    EXPECT_EQ(game_->getMapNumberText().GetText(), caption);
+  }
+}
+
+// Time runs out: a life goes and the dialog offers to play on; its first button refills the
+// timer on the same field, any other answer starts the level again; the last life ends the
+// game without the dialog.
+TEST_F(Story, LivesAreLostRefilledAndTheLastOneEndsTheGame) {
+  record_->life = 2;
+  PlayLevel(1);
+  game_->getTimer().setTime(0);
+  ASSERT_TRUE(RunToState(GS_LIFE_LOST));
+  EXPECT_EQ(record_->life, 1);
+  EXPECT_EQ(game_->getViewState(), VIEW_LIFE_LOST);
+  ASSERT_TRUE(RunUntil([&] { return game_->getLifeLostPhase() == 2; }));
+  game_->getLoseLifeWindow().SetResult(TRV_WIN_RESULT_FIRST);
+  game_->getLoseLifeWindow().Close();
+  ASSERT_TRUE(RunToState(GS_PLAYING));
+  // Full, less the frame that has run since play went on.
+  EXPECT_GT(game_->getTimer().getTimeLeft(), game_->getTimer().getMaxTime() - 1000);
+  EXPECT_EQ(record_->life, 1);
+
+  // The second answer: the life is spent all the same and the level begins again.
+  record_->life = 2;
+  game_->getTimer().setTime(0);
+  ASSERT_TRUE(RunUntil([&] { return game_->getLifeLostPhase() == 2; }));
+  game_->getLoseLifeWindow().SetResult(TRV_WIN_RESULT_SECOND);
+  game_->getLoseLifeWindow().Close();
+  ASSERT_TRUE(RunToState(GS_LEVEL_INTRO));
+  EXPECT_EQ(record_->life, 1);
+  EXPECT_EQ(game_->getLevelNumber(), record_->current_level);
+
+  ASSERT_TRUE(ClickToState(GS_PLAYING));
+  game_->getTimer().setTime(0);
+  ASSERT_TRUE(RunToState(GS_GAME_OVER));
+  EXPECT_EQ(record_->life, 0);
+  EXPECT_TRUE(highScoreEntryPending);
+  EXPECT_EQ(game_->getViewState(), VIEW_GAME_OVER);
+  EXPECT_EQ(game_->getLifeLostPhase(), 0);  // the dialog's sequence never began
+  ASSERT_TRUE(RunUntil([] { return !getModulManager().isEmpty(); }));
+  EXPECT_EQ(TakeCommands(), (Commands{{CMD_DESTROY_MODULE, MODULE_GAME},
+                                      {CMD_CREATE_MODULE, MODULE_MAINMENU},
+                                      {CMD_SET_CURRENT, MODULE_MAINMENU}}));
+}
+
+TEST_F(Story, TimelessPlayNeverLosesTimeAndEndsWithoutTheBonus) {
+  profile_->timeless = 1;
+  PlayLevel(1);
+  const int left = game_->getTimer().getTimeLeft();
+  RunUntil([] { return false; }, false, 200);
+  EXPECT_EQ(game_->getGameState(), GS_PLAYING);
+  EXPECT_EQ(game_->getTimer().getTimeLeft(), left);
+  EXPECT_EQ(game_->getTimer().getDisplayedTime(), left);
+  EXPECT_EQ(game_->bigChainChoice.GetWeight(13), 0u);
+
+  const int score = record_->score;
+  game_->levelWon();
+  ASSERT_TRUE(RunUntil([&] { return game_->getLevelEndPhase() >= 3; }));
+  EXPECT_EQ(game_->getLevelEndPhase(), 9);  // straight to the summary
+  EXPECT_EQ(record_->score, score);
+}
+
+// A won level pays the time left as a bonus, moves the progress on and goes to the next
+// level on the same screen; levels 10, 20 ... lead to the map, the last to the final comic.
+TEST_F(Story, TheLevelEndPaysTheTimeBonusAndLeadsOn) {
+  PlayLevel(1);
+  game_->getTimer().setTime(5000);
+  const int koef = game_->getConstants().time_bonus_koef;
+  game_->levelWon();
+  RunUntil([] { return true; });
+  EXPECT_EQ(game_->getGameState(), GS_LEVEL_END);
+  EXPECT_EQ(record_->current_level, 2);
+  EXPECT_EQ(record_->max_accessible_level, 2);
+  ASSERT_TRUE(RunUntil([&] { return game_->getLevelEndPhase() == 9; }));
+  EXPECT_EQ(record_->score, 5000 / koef);
+  EXPECT_EQ(game_->getLevelScore(), 5000 / koef);
+  EXPECT_EQ(game_->getTimeBonusText().GetText(), "Time bonus: 50");
+  game_->levelSummaryWindow.Close();
+  ASSERT_TRUE(RunToState(GS_LEVEL_INTRO));
+  EXPECT_EQ(game_->getLevelNumber(), 2);
+  EXPECT_TRUE(getModulManager().isEmpty());
+}
+
+TEST_F(Story, AReplayedLevelMovesOnlyTheCurrentLevel) {
+  *record_ = {3, 0, 0, 3, 1};
+  PlayLevel(1);
+  game_->levelWon();
+  EXPECT_EQ(record_->current_level, 2);
+  EXPECT_EQ(record_->max_accessible_level, 3);
+}
+
+TEST_F(Story, TheTenthLevelLeadsToTheMapAndTheLastToTheFinalComic) {
+  struct Case {
+    int level;
+    Commands commands;
+    int comic;
+  };
+  const int last = 50;
+  const Case cases[] = {
+      {10, {{CMD_DESTROY_MODULE, MODULE_GAME}, {CMD_CREATE_MODULE, MODULE_MAP},
+            {CMD_SET_CURRENT, MODULE_MAP}}, 1},
+      {last, {{CMD_DESTROY_MODULE, MODULE_GAME}, {CMD_CREATE_MODULE, MODULE_MAINMENU},
+              {CMD_CREATE_MODULE, MODULE_COMICS}, {CMD_SET_CURRENT, MODULE_COMICS}}, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.level);
+    *record_ = {1, 0, 0, c.level, c.level};
+    profile_->comicNumber = 1;
+    highScoreEntryPending = false;
+    PlayLevel(c.level);
+    ASSERT_EQ(game_->getConstants().last_level, last);
+    WinAndFinish();
+    EXPECT_EQ(TakeCommands(), c.commands);
+    EXPECT_EQ(profile_->comicNumber, c.comic);
+    const bool lastLevel = c.level == last;
+    EXPECT_EQ(highScoreEntryPending, lastLevel);
+    EXPECT_EQ(record_->max_accessible_level, lastLevel ? last : c.level + 1);
+    EXPECT_EQ(record_->current_level, lastLevel ? 1 : c.level + 1);
+    if (lastLevel) {
+      EXPECT_EQ(record_->life, getDefaultProfile()->records[GAMETYPE_STORY].life);
+    }
+  }
+}
+
+TEST_F(Story, AProfileOutOfRangeStartsAtAValidLevel) {
+  struct Case {
+    int current, maxAccessible, start, maxAfter;
+  };
+  const Case cases[] = {{0, 3, 1, 3}, {51, 3, 3, 3}, {-7, 2, 1, 2}, {51, 51, 50, 50},
+                        {-7, -7, 1, 1}, {2, 3, 2, 3}};
+  for (const Case& c : cases) {
+    GameModeData record{1, 0, 0, c.maxAccessible, c.current};
+    EXPECT_EQ(clampStoryProgress(record, 50), c.start) << c.current << " of " << c.maxAccessible;
+    EXPECT_EQ(record.current_level, c.start);
+    EXPECT_EQ(record.max_accessible_level, c.maxAfter);
+  }
+  // Through the game module's creation, as the dispatcher builds it.
+  for (int current : {0, 51, -7}) {
+    *record_ = {3, 0, 0, 3, current};
+    std::unique_ptr<TRV_I_Module> module(createGameModule());
+    auto* game = dynamic_cast<T_StoryGame*>(module.get());
+    ASSERT_NE(game, nullptr) << current;
+    EXPECT_EQ(game->getLevelNumber(), current == 51 ? 3 : 1);
+  }
+}
+
+TEST_F(Story, ALevelThatCannotBeSetUpIsLoggedAndLeavesForTheMainMenu) {
+  RunGameLua("story_level[2].max_time = nil");
+  *record_ = {3, 0, 0, 3, 2};
+  const size_t from = Log().size();
+  EXPECT_EQ(createGameModule(), nullptr);
+  EXPECT_NE(Log().substr(from).find("story_level[2]: max_time"), std::string::npos)
+      << Log().substr(from);
+  EXPECT_EQ(TakeCommands(), (Commands{{CMD_CREATE_MODULE, MODULE_MAINMENU},
+                                      {CMD_SET_CURRENT, MODULE_MAINMENU}}));
+
+  // Reached from play: level 1 won, level 2 broken.
+  *record_ = {3, 0, 0, 1, 1};
+  PlayLevel(1);
+  WinAndFinish();
+  EXPECT_EQ(TakeCommands(), (Commands{{CMD_DESTROY_MODULE, MODULE_GAME},
+                                      {CMD_CREATE_MODULE, MODULE_MAINMENU},
+                                      {CMD_SET_CURRENT, MODULE_MAINMENU}}));
+  EXPECT_NE(Log().find("story_level[2]"), std::string::npos);
+}
+
+}  // namespace
