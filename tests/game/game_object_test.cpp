@@ -257,7 +257,10 @@ TEST_F(GameObject, TheDispatcherBuildsTheGameAtTheProfilesLevel) {
   auto* game = dynamic_cast<T_StoryGame*>(dispatcher.getCurrentModule());
   ASSERT_NE(game, nullptr);
   EXPECT_EQ(game->getLevelNumber(), 1);
-  EXPECT_EQ(game->getPendingState(), GS_LEVEL_INTRO);
+  // The dispatcher ran the game's first frame, which took up the level's requests.
+  EXPECT_EQ(game->getGameState(), GS_LEVEL_INTRO);
+  EXPECT_EQ(game->getViewState(), VIEW_LEVEL_INTRO);
+  EXPECT_EQ(game->getInputMode(), INPUT_NONE);
 
   getActiveProfile()->getModeRecord()->current_level = 4;
   queue.pushCommand(CMD_CREATE_MODULE, MODULE_GAME);
