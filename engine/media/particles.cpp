@@ -96,7 +96,6 @@ PsState& State() {
   return *state;
 }
 
-
 // Lines of loading and deleting single entries stay out of the log in user-folder mode.
 bool Verbose() { return !Q_GetStateBool(Q_STATE_USER_FOLDERS); }
 

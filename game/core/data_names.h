@@ -645,16 +645,15 @@ inline constexpr SpawnLook kSpawnLooks[] = {
 };
 // Every fixed name above, for the data checker.
 inline constexpr const char* kPlayEndingEffects[] = {
-    kPathOpened,    kFxBlastLeft,         kFxBlastRight, kFxBlastCentre, kFxScoreFlight,
-    kFxFreezeFlight, kFxComboFillerFlight, kPathOpenEffect};
+    kPathOpened,    kFxBlastLeft,    kFxBlastRight,        kFxBlastCentre,
+    kFxScoreFlight, kFxFreezeFlight, kFxComboFillerFlight, kPathOpenEffect};
 inline constexpr const char* kPlayParticleSystems[] = {
-    kPsEmeraldCollected, kPsSuperEmeraldCollected, kPsDelTrain, kPathOpened, kPsBombExplosion,
-    kPsFreezeTrain};
-inline constexpr const char* kPlaySprites[] = {kPathOpened, kSpriteScoreFlight,
-                                               kSpriteFreezeFlight, kSpriteComboFillerFlight,
-                                               kPathOpenEffect};
+    kPsEmeraldCollected, kPsSuperEmeraldCollected, kPsDelTrain,
+    kPathOpened,         kPsBombExplosion,         kPsFreezeTrain};
+inline constexpr const char* kPlaySprites[] = {kPathOpened, kSpriteScoreFlight, kSpriteFreezeFlight,
+                                               kSpriteComboFillerFlight, kPathOpenEffect};
 inline constexpr const char* kPlaySounds[] = {
-    kSoundBombExplosion, kSoundSweep,      kSoundSuperEmeraldAward, kSoundEmeraldAward,
+    kSoundBombExplosion, kSoundSweep,        kSoundSuperEmeraldAward, kSoundEmeraldAward,
     kSoundBonusTake,     kSoundPathRevealer, kSoundPathOpener};
 
 }  // namespace data_names

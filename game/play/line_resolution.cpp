@@ -17,8 +17,7 @@ std::string Numbered(const char* prefix, int n) { return prefix + std::to_string
 }  // namespace
 
 std::string randomLineCollectedFxName() {
-  return Numbered(data_names::kFxLineCollectedPrefix,
-                  RND_Below(data_names::kFxLineCollectedCount));
+  return Numbered(data_names::kFxLineCollectedPrefix, RND_Below(data_names::kFxLineCollectedCount));
 }
 
 std::string randomJarLineCollectedFxName() {
@@ -79,9 +78,9 @@ void T_Game::resolveLine() {
   awardLineEnd();
   feedJar(lineColor, length - lineLockCount);
   idleTime = 0;
-  SND_Play(Numbered(data_names::kSoundElementsDelPrefix,
-                    RND_Below(data_names::kSoundElementsDelCount))
-               .c_str());
+  SND_Play(
+      Numbered(data_names::kSoundElementsDelPrefix, RND_Below(data_names::kSoundElementsDelCount))
+          .c_str());
 }
 
 void T_Game::collectLine(std::span<const IntPoint> cells) {
@@ -116,8 +115,8 @@ void T_Game::collectLine(std::span<const IntPoint> cells) {
         continue;
     }
     // One copy of the effect for the particles and the flying picture, so they travel as one.
-    const std::string fxName = jarTakes ? randomJarLineCollectedFxName()
-                                        : randomLineCollectedFxName();
+    const std::string fxName =
+        jarTakes ? randomJarLineCollectedFxName() : randomLineCollectedFxName();
     CFX fx(fxName.c_str(), static_cast<float>(c.x), static_cast<float>(c.y), FX_NOT_GIVEN,
            FX_NOT_GIVEN);
     fieldEffects.AddWithFx(train.c_str(), fx, true);

@@ -232,9 +232,9 @@ void T_Game::destroyRandomElements(int color) {
     }
   }
   ShuffleWithRand(candidates);
-  const size_t hit = std::min(
-      candidates.size(),
-      static_cast<size_t>(std::max(0, constants.squares_affected_by_random_destroyer)));
+  const size_t hit =
+      std::min(candidates.size(),
+               static_cast<size_t>(std::max(0, constants.squares_affected_by_random_destroyer)));
   for (size_t i = 0; i < hit; ++i) {
     squareAt(candidates[i]).sendItemEvent(ITEM_EVENT_BASIC_DESTROY, 0);
     addComboCharge(1);
