@@ -88,4 +88,8 @@ ps.ORIGINAL_PS = {
   pathopener_appear = { 0, 0, 500, 600, true, -1, 0, 0, 0, 0, "sparkle", 0, 0 },
   pathrevealer_appear = { 0, 0, 500, 600, true, -1, 0, 0, 0, 0, "sparkle", 0, 0 },
   cbfiller_appear = { 0, 0, 500, 600, true, -1, 0, 0, 0, 0, "swirl", 0, 0 },
+  -- a trophy put in the cabinet: stars thrown up over the top shelf and one flash in the
+  -- middle, placed by the emitters' own offsets (the screen adds it at 0, 0)
+  trophy_awarded = { 0, 0, 900, 1100, true, -1, 0, 0, 0, 0, "stars", 230, 120, "stars", 400, 100,
+                     "stars", 570, 120, "burst", 400, 100 },
 }

@@ -16,6 +16,20 @@ inline constexpr const char* kCursors[] = {kCursorMenu, kCursorBonus1, kCursorBo
 // The sprite the game keeps loaded for the whole run.
 inline constexpr const char* kEmptySprite = "empty_sprite";
 
+// The intro: its loading screen, its logos "logo_1", "logo_2", ... (the first number the
+// data lacks ends them), its two fades, its texts and the game data's table of its waits.
+inline constexpr const char* kIntroBack = "intro_back";
+inline constexpr const char* kIntroProgressBar = "intro_progress_bar";
+inline constexpr const char* kLogoSpriteFormat = "logo_%d";
+inline constexpr const char* kIntroLogos[] = {"logo_1", "logo_2"};  // the ones we ship
+inline constexpr const char* kFxIntroAppear = "intro_appear";
+inline constexpr const char* kFxIntroDisappear = "intro_disappear";
+inline constexpr const char* kIntroLoadingText = "intro_loading";
+inline constexpr const char* kIntroAnykeyText = "intro_anykey";
+inline constexpr const char* kIntroTable = "intro";
+inline constexpr const char* kIntroWaits[] = {"logo_time_to_live", "time_wait_to_click"};
+inline constexpr const char* kMusicMenu = "music_menu";
+
 // The field's path pieces, by path shape 1 to 6, and the door.
 inline constexpr const char* kPathSprites[] = {
     "spr_path_vertical",   "spr_path_horizontal", "spr_path_up_right",
@@ -101,15 +115,20 @@ inline constexpr const char* kSprites[] = {
     // The level-start banner.
     "start_info_background",
     "start_info_circle",
+    // The intro.
+    kIntroBack,
+    kIntroProgressBar,
+    kIntroLogos[0],
+    kIntroLogos[1],
 };
 
-// Effects of the field and its pieces; each must end, since the field waits for it or the
-// piece drops it when it has finished.
+// Effects of the field, its pieces and the intro; each must end, since its owner waits for
+// it or drops what it animates when it has finished.
 inline constexpr const char* kFxElementFall = "element_fall";
 inline constexpr const char* kFxElementFallStart = "element_fall_start";
 inline constexpr const char* kFxBonusAppear = "bonus_appear";
 inline constexpr const char* kEndingEffects[] = {kFxElementFall, kFxElementFallStart,
-                                                 kFxBonusAppear};
+                                                 kFxBonusAppear, kFxIntroAppear, kFxIntroDisappear};
 
 // Sound effects of the field.
 inline constexpr const char* kSoundElementFall = "element_fall";
@@ -288,6 +307,8 @@ inline constexpr const char* kGuiTexts[] = {
     kTextComboFly,
     kTextLongLine,
     kTextSpecialFigure,
+    kIntroLoadingText,
+    kIntroAnykeyText,
 };
 inline constexpr const char* kStartInfoBackground = "start_info_background";
 inline constexpr const char* kStartInfoCircle = "start_info_circle";
@@ -473,7 +494,7 @@ inline constexpr const char* kSounds[] = {
     kSoundElementFall,   kSoundPathOpen,     kSoundBonusDel,       kSoundTimerFreeze,
     kSoundTimerUnfreeze, kSoundMenuIn,       kSoundMenuMoveNormal, kSoundSpecialFigure,
     "element_select_0",  "element_select_1", "element_select_2",   "element_select_3",
-    "element_select_4"};
+    "element_select_4",  kMusicMenu};
 
 // The game's constants, the global table `game_constans` of the game data, by form. The
 // game reads every key when it is built, so a missing one stops the build, not the play.
@@ -655,5 +676,55 @@ inline constexpr const char* kPlaySprites[] = {kPathOpened, kSpriteScoreFlight, 
 inline constexpr const char* kPlaySounds[] = {
     kSoundBombExplosion, kSoundSweep,        kSoundSuperEmeraldAward, kSoundEmeraldAward,
     kSoundBonusTake,     kSoundPathRevealer, kSoundPathOpener};
+
+// The trophies screen. Trophy n from 1 has its large picture "trophy_<n>", its caption
+// texts.NEW_TROPHIES "trophy<n>" and its ways "new_trophy_disappear_<n>" (from the middle
+// to its niche) and "trophy_to_center_<n>" (back); each way must end. The game data's
+// table gives the widget group, the hit and spark rectangles and the fade times.
+inline constexpr const char* kTrophiesScreenTable = "trophies_screen";
+inline constexpr const char* kTrophiesScreenKeys[] = {
+    "gui", "bbox", "spark_area", "new_tropy_texts_appear_time", "hint_appear_time"};
+inline constexpr const char* kTrophiesBack = "trophies_back";
+inline constexpr const char* kTrophyLight1 = "trophy_new_trophy_light";
+inline constexpr const char* kTrophyLight2 = "trophy_new_trophy_light_2";
+inline constexpr const char* kTrophySpriteFormat = "trophy_%d";
+inline constexpr const char* kTrophySparkFormat = "trophy_spark_%d";  // 0 to kTrophySparks - 1
+inline constexpr int kTrophySparks = 3;
+inline constexpr const char* kTrophyNewTitle = "trophy_new_trophy";
+inline constexpr const char* kTrophyNewCaption = "trophy_new_trophy_desription";
+inline constexpr const char* kTrophyEnlargeTitle = "trophy_enlarge_trophy";
+inline constexpr const char* kTrophyEnlargeCaption = "trophy_enlarge_desription";
+inline constexpr const char* kTrophyTexts[] = {kTrophyNewTitle, kTrophyNewCaption,
+                                               kTrophyEnlargeTitle, kTrophyEnlargeCaption};
+inline constexpr const char* kTrophyCaptions = "NEW_TROPHIES";
+inline constexpr const char* kTrophyCaptionFormat = "trophy%d";
+inline constexpr const char* kFxTrophyDisappearFormat = "new_trophy_disappear_%d";
+inline constexpr const char* kFxTrophyToCenterFormat = "trophy_to_center_%d";
+inline constexpr const char* kFxEmeraldSpark = "emerald_spark";
+inline constexpr const char* kFxEmeraldSparkLine = "emerald_spark_line";
+inline constexpr const char* kFxNewTrophyAppear = "new_trophy_appear";
+inline constexpr const char* kFxTrophyText1Show = "trophy_text_1_show";
+inline constexpr const char* kFxTrophyText2Show = "trophy_text_2_show";
+inline constexpr const char* kFxTrophyText1Hide = "trophy_text_1_hide";
+inline constexpr const char* kFxTrophyText2Hide = "trophy_text_2_hide";
+// Each of these must end: the screen waits for it (the spark timer is restarted on it).
+inline constexpr const char* kTrophyEndingEffects[] = {
+    kFxEmeraldSpark,    kFxEmeraldSparkLine, kFxNewTrophyAppear, kFxTrophyText1Show,
+    kFxTrophyText2Show, kFxTrophyText1Hide,  kFxTrophyText2Hide};
+// The lights, which the screen only draws.
+inline constexpr const char* kFxLightAppear = "new_trophy_light_appear";
+inline constexpr const char* kFxLightAppear2 = "new_trophy_light_appear_2";
+inline constexpr const char* kFxLightDisappear = "new_trophy_light_disappear";
+inline constexpr const char* kFxLightDisappear2 = "new_trophy_light_disappear_2";
+inline constexpr const char* kFxTrophyEffect1Show = "trophy_effect_1_show";
+inline constexpr const char* kFxTrophyEffect2Show = "trophy_effect_2_show";
+inline constexpr const char* kFxTrophyEffect1Hide = "trophy_effect_1_hide";
+inline constexpr const char* kFxTrophyEffect2Hide = "trophy_effect_2_hide";
+inline constexpr const char* kTrophyLightEffects[] = {
+    kFxLightAppear,       kFxLightAppear2,      kFxLightDisappear,    kFxLightDisappear2,
+    kFxTrophyEffect1Show, kFxTrophyEffect2Show, kFxTrophyEffect1Hide, kFxTrophyEffect2Hide};
+inline constexpr const char* kPsTrophyAwarded = "trophy_awarded";
+inline constexpr const char* kSoundTrophyNew = "trophy_new";
+inline constexpr const char* kMusicBonus = "music_bonus";
 
 }  // namespace data_names

@@ -37,6 +37,8 @@
 #include "game/core/hairline.h"
 #include "game/core/int_geometry.h"
 #include "game/core/running_game.h"
+#include "game/dialogs/exit_window.h"
+#include "game/dialogs/ingame_window.h"
 #include "game/play/game_constants.h"
 
 // Game states (update slots 16 to 21 are states 2 to 7), views (draw slots 22 to 27) and
@@ -123,6 +125,8 @@ class T_Game : public TRV_I_Module, public IRunningGame {
 
   // Slots 0 to 4: the module's.
   void Process() override;
+  // The first request opens the exit question and answers no; one while it is open, yes.
+  bool OnCloseRequest() override;
 
   // Slots 5 to 27.
   virtual void drawTimer(float x, float y);
@@ -227,6 +231,8 @@ class T_Game : public TRV_I_Module, public IRunningGame {
   bool isScrolling() const { return scrollMoving; }
   HairlineList& getOverlayFlyers() { return overlayFlyers; }
   bool isFreezeShown() const { return freezeShown; }
+  bool isIngameMenuShown() const { return ingameWindowShown; }
+  bool isExitQuestionShown() const { return exitWindowShown; }
 
  protected:
   // What startLevel does in every mode: the level's number, its set-up, then the intro.
@@ -277,9 +283,14 @@ class T_Game : public TRV_I_Module, public IRunningGame {
   // area, its own cells), none of them grass; none while it would not be collected.
   std::vector<IntPoint> previewHitCells();
   void drawSelection(const std::vector<IntPoint>& hit);
+#ifdef TAMBERLIN_DEV_KEYS
   void handleDevKeys();
+#endif
   void runStateUpdate();
   void drawView();
+  // An open dialog runs in place of play; answers whether one did.
+  bool processDialogs();
+  void drawDialogs();
   // Appends a cell to the selection, its colour fixing the line's when still open.
   void appendToSelection(IntPoint cell);
   bool inSelection(IntPoint cell) const;
@@ -371,6 +382,8 @@ class T_Game : public TRV_I_Module, public IRunningGame {
   ButtonLookRelease menuButtonLook{data_names::kGameMenuLook};  // before the button goes
   TRV_GUIText scoreText, livesText, goText, timeBonusText, timeOutText, gameOverText;
   TRV_GUIText pressAnyKeyText, mapNumberText;
+  QExitWindow exitWindow;
+  TIngameWindow ingameWindow;
   TRV_Act actSelect, actLeftClick, actRightClick, actAnyKey, actAnyButton, actEscape, actShift;
   TRV_Act actLeft, actRight, actL, actM, actT, actZ;
   int lineScore = 0, pathOpenerDelay = 0, lineLockCount = 0;

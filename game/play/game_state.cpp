@@ -2,12 +2,14 @@
 // the start of a frame, the update and draw of the current ones, the pet's step and the
 // view's scroll, and the small shared operations of play.
 #include <cmath>
+#include <initializer_list>
 #include <utility>
 
 #include "engine/core/hge_handle.h"
 #include "engine/core/log.h"
 #include "engine/media/cursor.h"
 #include "engine/media/sound.h"
+#include "engine/media/video.h"
 #include "game/core/data_names.h"
 #include "game/core/field_view.h"
 #include "game/core/profile.h"
@@ -183,9 +185,11 @@ void T_Game::Process() {
 
   if (tipDelay > 0) tipDelay -= TRV_GetMainTimeStream()->GetDelta();
 
-  // The in-game menu and the exit dialog join here, ahead of play, when they exist.
-  if (inputMode == INPUT_LINE) handleLineInput();
-  runStateUpdate();
+  // The tips window joins the dialogs here when it exists.
+  if (!processDialogs()) {
+    if (inputMode == INPUT_LINE) handleLineInput();
+    runStateUpdate();
+  }
   drawView();
 
   frameSprites[3].Draw(-10000, -10000, 0, 1, 0);
@@ -194,8 +198,41 @@ void T_Game::Process() {
   fieldEffects.Render();
   hudEffects.Update();
   hudEffects.Render();
+  drawDialogs();
   flyingTexts.update();
   overlayFlyers.update();
+}
+
+bool T_Game::OnCloseRequest() {
+  if (exitWindowShown) return true;
+  exitWindow.Open();
+  exitWindowShown = true;
+  return false;
+}
+
+bool T_Game::processDialogs() {
+  // A dialog that has closed with its first button does what that button says.
+  auto run = [](TRV_Window& dialog, bool& shown, void (*onFirst)()) {
+    dialog.Process();
+    if (dialog.IsFinished()) {
+      if (dialog.GetResult(nullptr) == TRV_WIN_RESULT_FIRST) onFirst();
+      shown = false;
+    }
+    return true;
+  };
+  if (exitWindowShown) return run(exitWindow, exitWindowShown, confirmExit);
+  if (ingameWindowShown) return run(ingameWindow, ingameWindowShown, queueAbortToMainMenu);
+  return false;
+}
+
+void T_Game::drawDialogs() {
+  // Each over the shade that dims the game behind it.
+  for (auto [dialog, shown] : {std::pair<TRV_Window*, bool>{&ingameWindow, ingameWindowShown},
+                               {&exitWindow, exitWindowShown}}) {
+    if (!shown) continue;
+    VID_Draw(shadeSprite.get(), 0, 0, 0);
+    dialog->Draw(-10000, -10000, 0, 1, 0);
+  }
 }
 
 void T_Game::runStateUpdate() {

@@ -74,7 +74,12 @@ void T_Game::handleLineInput() {
 #ifdef TAMBERLIN_DEV_KEYS
   handleDevKeys();
 #endif
-  // The helper buttons and the in-game menu join here when they exist.
+  // The helper buttons join here when they exist.
+  const bool escape = actEscape.IsTriggered();
+  if (menuButton.WasClicked() || escape) {
+    ingameWindowShown = true;
+    ingameWindow.Open();
+  }
   if (actSelect.IsTriggered()) selectionStep();
   if (actLeftClick.IsTriggered()) releaseLine();
 }

@@ -35,67 +35,24 @@
 #include "game/dialogs/simple_dialogs.h"
 #include "platform/hge.h"
 #include "platform/input.h"
+#include "tests/display/shipped_display_fixture.h"
 #include "tests/support/snapshot_bmp.h"
 #include "tests/support/synthetic_input.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-class DialogsDisplay : public testing::Test {
+class DialogsDisplay : public ShippedDisplay {
  protected:
-  void SetUp() override {
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (run under xvfb-run)";
-    const fs::path data = TAMBERLIN_BUILD_DATA;
-    if (!fs::exists(data / "engine" / "dialogs.lua")) GTEST_SKIP() << "the data is not built";
-    old_ = fs::current_path();
-    user_ = fs::temp_directory_path() / ("tamberlin_dialog_shots_" + std::to_string(getpid()));
-    fs::create_directories(user_);
-    fs::current_path(data);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    Q_ResetStates();
-    Q_SetStateStr(Q_STATE_USERDATA, user_.c_str());
-    hge_ = hgeCreate(HGE_VERSION);
-    hge_->System_SetState(HGE_WINDOWED, true);
-    hge_->System_SetState(HGE_TITLE, "dialogs display test");
-    hge_->System_SetState(HGE_LOGFILE, (user_ / "test.log").c_str());
-    if (!hge_->System_Initiate()) {
-      const std::string why = hge_->System_GetErrorMessage();
-      hge_->Release();
-      hge_ = nullptr;
-      GTEST_SKIP() << "no OpenGL window: " << why;
-    }
-    ASSERT_EQ(INI_Init(), 1);
-    ASSERT_EQ(VID_Init(), 1);
-    platform::Input_Reset();
-    INP_Init();
-    ACT_Init();
-    CUR_Init();
-    FNT_Reset();
-    SND_Init();
-    SND_Pause();
-    GUI_Init();
-    WIN_Init();
-    getGameLua().DoFile("q_gamedata.lua");
-    createWindowFx();
-    backdrop_ = MakeSprite("mainmenu_back");
-  }
+  DialogsDisplay()
+      : ShippedDisplay("dialog_shots", "engine/dialogs.lua", "TAMBERLIN_DIALOG_SHOTS") {}
 
+  void SetUp() override {
+    ShippedDisplay::SetUp();
+    if (hge_) backdrop_ = MakeSprite("mainmenu_back");
+  }
   void TearDown() override {
-    if (!hge_) return;
     backdrop_.reset();
-    GUI_Destroy();
-    SND_Done();
-    FNT_ClearFx();
-    VID_Destroy();
-    INI_Done();
-    hge_->System_Shutdown();
-    hge_->System_SetState(HGE_LOGFILE, static_cast<const char*>(nullptr));
-    hge_->Release();
-    Q_ResetStates();
-    fs::current_path(old_);
-    fs::remove_all(user_);
-    unsetenv("SDL_AUDIODRIVER");
+    ShippedDisplay::TearDown();
   }
 
   // Opens the dialog, lets its fade-in end with the mouse at (x, y), draws it over the
@@ -116,17 +73,10 @@ class DialogsDisplay : public testing::Test {
     backdrop_->Draw(0, 0, 0.0f, 1.0f, 1.0f);
     dialog.Draw(TRV_OWN_POS, TRV_OWN_POS, 0.0f, 1.0f, 0.0f);
     hge_->Gfx_EndScene();
-    const fs::path path = user_ / (name + ".bmp");
-    EXPECT_TRUE(VID_Snapshot(path.c_str())) << hge_->System_GetErrorMessage();
-    if (const char* keep = std::getenv("TAMBERLIN_DIALOG_SHOTS")) {
-      fs::copy_file(path, fs::path(keep) / path.filename(), fs::copy_options::overwrite_existing);
-    }
-    return fixture::SnapshotBmp(path);
+    return Snapshot(name);
   }
 
-  HGE* hge_ = nullptr;
   std::unique_ptr<TRV_Sprite> backdrop_;
-  fs::path old_, user_;
 };
 
 bool IsParchment(const fixture::Rgb& c) { return c.r > 235 && c.g > 220 && c.b > 195; }

@@ -12,6 +12,8 @@
 #include "game/core/field_origin.h"
 #include "game/core/module_manager.h"
 #include "game/core/running_game.h"
+#include "game/dialogs/exit_window.h"
+#include "game/dialogs/ingame_window.h"
 #include "game/play/endless_game.h"
 #include "game/play/game_factory.h"
 #include "game/play/game_start_info.h"
@@ -57,6 +59,12 @@ int Count(const std::string& text, const std::string& part) {
 class GameObject : public ShippedGame {};
 
 TEST_F(GameObject, BuiltOnTheShippedDataAndDestroyedLeavesNothingBehind) {
+  // The dialogs' frames and button looks stay loaded for every screen once a dialog loaded
+  // them; the game's own take is what must come back.
+  {
+    QExitWindow exit;
+    TIngameWindow menu;
+  }
   const FreeSlots before = ProbeFreeSlots();
   const size_t logFrom = Log().size();
   std::unique_ptr<T_Game> game(getNewGame(GAMETYPE_STORY));

@@ -458,6 +458,29 @@ TEST_F(LineSelection, OnlyLineInputSelects) {
   Release();
 }
 
+TEST_F(LineSelection, EscapeOpensTheMenuAndPlayWaitsWhileItIsOpen) {
+  Paint({"111"});
+  fixture::Key(true, SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
+  Frame();
+  fixture::Key(false, SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
+  Frame();
+  ASSERT_TRUE(game_->isIngameMenuShown());
+  game_->requestState(GS_FIELD_APPEAR);
+  Drag({{0, 0}, {1, 0}, {2, 0}});
+  EXPECT_TRUE(game_->isIngameMenuShown());  // the Escape that opened it did not cancel it
+  EXPECT_TRUE(game_->getSelection().empty());
+  // Requests are still taken up at the frame's start; only input and updates wait.
+  EXPECT_EQ(game_->getGameState(), GS_FIELD_APPEAR);
+  Release();
+}
+
+TEST_F(LineSelection, ASecondCloseRequestWhileTheQuestionIsOpenCloses) {
+  EXPECT_FALSE(game_->OnCloseRequest());
+  EXPECT_TRUE(game_->isExitQuestionShown());
+  Frame();
+  EXPECT_TRUE(game_->OnCloseRequest());
+}
+
 // The pet's steps, and whether the view follows: by the window's one rule in every direction.
 TEST_F(LineSelection, PetStepsScrollTheViewByOneRule) {
   struct Case {

@@ -78,6 +78,16 @@ TEST_F(DevKeys, ShiftWithAnArrowAndALetterActs) {
   EXPECT_EQ(getActiveProfile()->returnModule, 7);
 }
 
+TEST_F(DevKeys, F6OpensTheTrophiesWithoutANewOne) {
+  getActiveProfile()->new_trophy = 3;
+  Key(true, SDL_SCANCODE_F6, SDLK_F6);
+  Frame();  // the key is seen down at the frame's start: the pause is asked for
+  Frame();
+  EXPECT_EQ(game_->getGameState(), GS_TROPHY_PAUSE);
+  EXPECT_EQ(getActiveProfile()->new_trophy, -1);
+  Key(false, SDL_SCANCODE_F6, SDLK_F6);
+}
+
 TEST_F(DevKeys, ALetterWithoutShiftDoesNothing) {
   Key(true, SDL_SCANCODE_LEFT, SDLK_LEFT);
   Key(true, SDL_SCANCODE_T, SDLK_t);
