@@ -7,3 +7,4 @@ dofile("game_start.lua")
 dofile("levels/levels.lua")
 dofile("intro.lua")
 dofile("trophies_screen.lua")
+dofile("level_bonuses.lua") -- after the constants it reads

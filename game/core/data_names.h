@@ -286,8 +286,10 @@ inline constexpr const char* kEffects[] = {
 
 // Particle systems (ps.ORIGINAL_PS) the game launches by name.
 inline constexpr const char* kPsSpecialFigure = "special_figure";
-inline constexpr const char* kParticleSystems[] = {"bomb_highlight", "freeze_add", "life_add",
-                                                   "life_dec", kPsSpecialFigure};
+inline constexpr const char* kParticleSystems[] = {
+    "bomb_highlight",     "freeze_add",         "life_add",           "life_dec",
+    kPsSpecialFigure,     "levelsummary_app_1", "levelsummary_app_2", "levelsummary_app_3",
+    "levelsummary_app_4", "levelsummary_best1", "levelsummary_best2"};
 
 // Texts of gui.TEXTS the game builds as widgets.
 inline constexpr const char* kGuiTexts[] = {
@@ -349,6 +351,43 @@ inline constexpr const char* kExitDogOverYes = "win_exit_sad_dog_2";
 inline constexpr const char* kExitDogOverNo = "win_exit_sad_dog_3";
 inline constexpr const char* kDialogSprites[] = {kExitDog, kExitDogOverYes, kExitDogOverNo};
 
+// The level summary (WINDOW_LS): per result (score, time, longest line, combo) its value,
+// record, holder and label texts; the caption and the bonus line are centred.
+inline constexpr const char* kSummaryOkButton = "win_levelsumary_button_ok";
+inline constexpr const char* kSummaryCaption = "win_level_summary_level";
+inline constexpr const char* kSummaryValues[] = {"win_ls_score", "win_ls_time",
+                                                 "win_ls_longest_cluster", "win_ls_combo"};
+inline constexpr const char* kSummaryRecords[] = {"win_ls_score_record", "win_ls_time_record",
+                                                  "win_ls_longest_cluster_record",
+                                                  "win_ls_combo_record"};
+inline constexpr const char* kSummaryHolders[] = {
+    "win_ls_score_record_name", "win_ls_time_record_name", "win_ls_longest_cluster_record_name",
+    "win_ls_combo_record_name"};
+inline constexpr const char* kSummaryLabels[] = {
+    "win_ls_text_score", "win_ls_text_time", "win_ls_text_longest_cluster", "win_ls_text_combo"};
+inline constexpr const char* kSummaryBonusText = "win_ls_text_bonus";
+// Images of gui.IMAGES: the backing plates under the rows, then the bonus and the dog.
+inline constexpr const char* kSummaryDecorations[] = {
+    "win_ls_win_down_1",   "win_ls_win_down_2",   "win_ls_mat_normal_1", "win_ls_mat_normal_2",
+    "win_ls_mat_normal_3", "win_ls_mat_normal_4", "win_ls_mat_down",     "win_ls_mat_up"};
+inline constexpr const char* kSummaryBonusImage = "win_ls_bonus";
+inline constexpr const char* kSummaryDog = "win_ls_dog";
+inline constexpr const char* kSummaryImages[] = {kSummaryDecorations[0], kSummaryDecorations[1],
+                                                 kSummaryDecorations[2], kSummaryDecorations[3],
+                                                 kSummaryDecorations[4], kSummaryDecorations[5],
+                                                 kSummaryDecorations[6], kSummaryDecorations[7],
+                                                 kSummaryBonusImage,     kSummaryDog};
+// Particle systems: a burst at each row as it appears, and two marks on a new record.
+inline constexpr const char* kSummaryAppear[] = {"levelsummary_app_1", "levelsummary_app_2",
+                                                 "levelsummary_app_3", "levelsummary_app_4"};
+inline constexpr const char* kSummaryRecordMarks[] = {"levelsummary_best1", "levelsummary_best2"};
+inline constexpr const char* kSoundSummaryAppear = "levelsummary_app";
+inline constexpr const char* kSoundSummaryBest = "levelsummary_best";
+// The game data's list of the story levels' bonuses, by the index the game passes: each
+// { text ("" none), sprite name }.
+inline constexpr const char* kLevelBonuses = "level_bonuses";
+inline constexpr const char* kSummaryDelay = "win_level_summary_delay";
+
 // Texts of gui.TEXTS that the dialogs print, each centred on the middle of its window and
 // inside its frame. Message windows print the lines "win_message_<name>_<n>" from n = 0.
 struct DialogText {
@@ -382,6 +421,8 @@ inline constexpr DialogText kDialogTexts[] = {
     {kLoseLifeTexts[0], kWindowMedium},
     {kLoseLifeTexts[1], kWindowMedium},
     {kEndlessClosedText, kWindowSmall},
+    {kSummaryCaption, kWindowLevelSummary},
+    {kSummaryBonusText, kWindowLevelSummary},
 };
 inline constexpr const char* kMessageWindow = kWindowSmall;
 inline constexpr const char* kMessagePrefix = "win_message_";
@@ -441,6 +482,23 @@ inline constexpr DialogElement kDialogElements[] = {
     {"TEXTS", kOptionsTexts[3], kWindowMedium},
     {"TEXTS", kOptionsTexts[4], kWindowMedium},
     {"TEXTS", kOptionsTexts[5], kWindowMedium},
+    {"BUTTONS", kSummaryOkButton, kWindowLevelSummary},
+    {"TEXTS", kSummaryValues[0], kWindowLevelSummary},
+    {"TEXTS", kSummaryValues[1], kWindowLevelSummary},
+    {"TEXTS", kSummaryValues[2], kWindowLevelSummary},
+    {"TEXTS", kSummaryValues[3], kWindowLevelSummary},
+    {"TEXTS", kSummaryRecords[0], kWindowLevelSummary},
+    {"TEXTS", kSummaryRecords[1], kWindowLevelSummary},
+    {"TEXTS", kSummaryRecords[2], kWindowLevelSummary},
+    {"TEXTS", kSummaryRecords[3], kWindowLevelSummary},
+    {"TEXTS", kSummaryHolders[0], kWindowLevelSummary},
+    {"TEXTS", kSummaryHolders[1], kWindowLevelSummary},
+    {"TEXTS", kSummaryHolders[2], kWindowLevelSummary},
+    {"TEXTS", kSummaryHolders[3], kWindowLevelSummary},
+    {"TEXTS", kSummaryLabels[0], kWindowLevelSummary},
+    {"TEXTS", kSummaryLabels[1], kWindowLevelSummary},
+    {"TEXTS", kSummaryLabels[2], kWindowLevelSummary},
+    {"TEXTS", kSummaryLabels[3], kWindowLevelSummary},
 };
 
 // Texts of the engine data's table `texts`: sub-table, key, and the printf conversions
@@ -494,7 +552,7 @@ inline constexpr const char* kSounds[] = {
     kSoundElementFall,   kSoundPathOpen,     kSoundBonusDel,       kSoundTimerFreeze,
     kSoundTimerUnfreeze, kSoundMenuIn,       kSoundMenuMoveNormal, kSoundSpecialFigure,
     "element_select_0",  "element_select_1", "element_select_2",   "element_select_3",
-    "element_select_4",  kMusicMenu};
+    "element_select_4",  kMusicMenu,         kSoundSummaryAppear,  kSoundSummaryBest};
 
 // The game's constants, the global table `game_constans` of the game data, by form. The
 // game reads every key when it is built, so a missing one stops the build, not the play.

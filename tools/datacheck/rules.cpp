@@ -797,6 +797,21 @@ void CheckDialogs(Context& c) {
   }
 }
 
+// The level summary's images: each described, its sprite in SPRITES ("" is none, for the
+// bonus picture the level gives).
+void CheckSummaryImages(Context& c) {
+  LuaNode images = c.Global("gui").Field("IMAGES");
+  for (const char* name : data_names::kSummaryImages) {
+    LuaNode i = images.Field(name);
+    if (!i.IsTable()) {
+      c.Fail(images, "image " + Quote(name) + " is missing");
+      continue;
+    }
+    if (!NeedString(c, i.Field("sprite"))) continue;
+    if (!i.Field("sprite").Str().empty()) NeedSprite(c, i.Field("sprite"), i.Field("sprite").Str());
+  }
+}
+
 // A sprite drawn along its own line effect must name one.
 void NeedLineSprite(Context& c, const char* name) {
   LuaNode line = c.Global("SPRITES").Field(name).At(11);
@@ -1019,6 +1034,7 @@ void CheckEngineData(lua_State* L, const std::string& dataDir, std::vector<std::
   CheckTexts(c);
   CheckDialogTexts(c);
   CheckDialogs(c);
+  CheckSummaryImages(c);
   CheckRequiredNames(c);
   CheckTrophiesScreen(c);
   if (!names) return;
@@ -1155,6 +1171,19 @@ void CheckGameData(lua_State* L, std::vector<std::string>& problems, const Engin
     } else {
       NeedName(c, pictures.At(i), names.sprites, "sprite", "SPRITES");
     }
+  }
+  // Each story level's bonus: a text shown as it stands ("" none) and, with a text, the
+  // sprite of its picture.
+  LuaNode bonuses = c.Global(data_names::kLevelBonuses);
+  for (int i = 1; i <= data_names::kStoryLevels; ++i) {
+    LuaNode b = bonuses.At(i);
+    if (!b.IsTable()) {
+      c.Fail(b, "a { text, sprite } table is needed, found " + b.TypeName());
+      continue;
+    }
+    if (!NeedString(c, b.At(1)) || b.At(1).Str().empty()) continue;
+    CheckPlainText(c, b.At(1));
+    NeedName(c, b.At(2), names.sprites, "sprite", "SPRITES");
   }
   LuaNode lines = c.Global("texts").Field(data_names::kLongLineTexts);
   if (!lines.IsTable() || lines.Length() < 1) {
