@@ -85,6 +85,14 @@ ps.ORIGINAL_PS = {
   bomb_expl = { 0, 0, 700, 900, true, -1, 0, 0, 0, 0, "burst", 0, 0, "smoke", 0, 0,
                 "stars", 0, 0 },
   freeze_train = { 0, 0, 0, 0, false, -1, 0, 0, 0, 0, "frost", 0, 0 },
+  -- square bonuses brought by a respawner: a coin in stars, a freeze in frost, a bomb in
+  -- embers, the path revealer in glints, the box destroyer in dust; a lock in frost
+  coin_app = { 0, 0, 500, 600, true, -1, 0, 0, 0, 0, "stars", 0, 0 },
+  freeze_app = { 0, 0, 500, 600, true, -1, 0, 0, 0, 0, "frost", 0, 0 },
+  bomb_app = { 0, 0, 500, 600, true, -1, 0, 0, 0, 0, "burst", 0, 0 },
+  path_open_app = { 0, 0, 500, 600, true, -1, 0, 0, 0, 0, "sparkle", 0, 0 },
+  box_crucher_app = { 0, 0, 500, 600, true, -1, 0, 0, 0, 0, "smoke", 0, 0 },
+  lock_add = { 0, 0, 600, 700, true, -1, 0, 0, 0, 0, "frost", 0, 0, "sparkle", 0, 0 },
   -- spawned pieces: dust for boxes and stones, glints for the bonus elements
   box_appear = { 0, 0, 500, 600, true, -1, 0, 0, 0, 0, "smoke", 0, 0 },
   stone_appear = { 0, 0, 500, 600, true, -1, 0, 0, 0, 0, "smoke", 0, 0 },

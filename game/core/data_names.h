@@ -722,18 +722,28 @@ inline constexpr SpawnLook kSpawnLooks[] = {
     {28, 28, "pathrevealer_appear", "bonus_app"},
     {29, 29, "cbfiller_appear", "bonus_app"},
 };
+// A respawned square bonus appears with particles by its kind 1 to 5 and "bonus_app"; a
+// lock with its item effect "lock_appear", the particles "lock_add" and "lock_app", as a
+// spreading lock does.
+inline constexpr const char* kBonusAppearParticles[] = {"coin_app", "freeze_app", "bomb_app",
+                                                        "path_open_app", "box_crucher_app"};
+inline constexpr const char* kSoundBonusAppear = "bonus_app";
+inline constexpr const char* kFxLockAppear = "lock_appear";
+inline constexpr const char* kPsLockAdd = "lock_add";
+inline constexpr const char* kSoundLockAppear = "lock_app";
 // Every fixed name above, for the data checker.
 inline constexpr const char* kPlayEndingEffects[] = {
-    kPathOpened,    kFxBlastLeft,    kFxBlastRight,        kFxBlastCentre,
+    kFxLockAppear,  kPathOpened,     kFxBlastLeft,         kFxBlastRight,  kFxBlastCentre,
     kFxScoreFlight, kFxFreezeFlight, kFxComboFillerFlight, kPathOpenEffect};
 inline constexpr const char* kPlayParticleSystems[] = {
-    kPsEmeraldCollected, kPsSuperEmeraldCollected, kPsDelTrain,
-    kPathOpened,         kPsBombExplosion,         kPsFreezeTrain};
+    kPsEmeraldCollected, kPsSuperEmeraldCollected, kPsDelTrain, kPathOpened,
+    kPsBombExplosion,    kPsFreezeTrain,           kPsLockAdd};
 inline constexpr const char* kPlaySprites[] = {kPathOpened, kSpriteScoreFlight, kSpriteFreezeFlight,
                                                kSpriteComboFillerFlight, kPathOpenEffect};
 inline constexpr const char* kPlaySounds[] = {
-    kSoundBombExplosion, kSoundSweep,        kSoundSuperEmeraldAward, kSoundEmeraldAward,
-    kSoundBonusTake,     kSoundPathRevealer, kSoundPathOpener};
+    kSoundBombExplosion, kSoundSweep,       kSoundSuperEmeraldAward,
+    kSoundEmeraldAward,  kSoundBonusTake,   kSoundPathRevealer,
+    kSoundPathOpener,    kSoundBonusAppear, kSoundLockAppear};
 
 // The trophies screen. Trophy n from 1 has its large picture "trophy_<n>", its caption
 // texts.NEW_TROPHIES "trophy<n>" and its ways "new_trophy_disappear_<n>" (from the middle
