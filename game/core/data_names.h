@@ -731,6 +731,7 @@ inline constexpr const char* kSoundBonusAppear = "bonus_app";
 inline constexpr const char* kFxLockAppear = "lock_appear";
 inline constexpr const char* kPsLockAdd = "lock_add";
 inline constexpr const char* kSoundLockAppear = "lock_app";
+inline constexpr const char* kFxLockRespawner = "lock_respawner";  // a counter that ends
 // Every fixed name above, for the data checker.
 inline constexpr const char* kPlayEndingEffects[] = {
     kFxLockAppear,  kPathOpened,     kFxBlastLeft,         kFxBlastRight,  kFxBlastCentre,

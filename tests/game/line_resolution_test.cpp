@@ -33,6 +33,7 @@ class ResolutionGame : public T_StoryGame {
   using T_Game::resolveLine;
   using T_Game::respawnAfterLine;
   using T_Game::selection;
+  using T_Game::spreadLocks;
   using T_Game::updatePlaying;
 
   void feedJar(int color, int count) override { feeds.push_back({color, count}); }
@@ -400,6 +401,56 @@ TEST_F(LineResolution, RespawnsAvoidThePetAndCountWhatTheyBring) {
   EXPECT_EQ(At(0, 0).getItemKind(), ELEMENT_BASIC);  // the pet's cell
   EXPECT_EQ(At(0, 0).getBonusKind(), 0);
   EXPECT_EQ(At(0, 1).getBonusKind(), 0);  // a box takes no bonus
+}
+
+// Lock spreading, a frame of 100 ms at a time: a lock grows beside its group once the
+// counter ends, twice as soon with two groups, the groups in turn; no lock, no growth.
+TEST_F(LineResolution, LocksSpreadByGroupsInTurn) {
+  auto locksNear = [&](IntPoint at) {
+    int n = 0;
+    for (int x = at.x - 2; x <= at.x + 2; ++x)
+      for (int y = at.y - 2; y <= at.y + 2; ++y) n += At(x, y).getBonusKind() == BONUS_LOCK;
+    return n;
+  };
+  // Frames until the window holds one lock more than it did; -1 after 30 s.
+  auto framesToGrow = [&](const std::vector<IntPoint>& groups) {
+    auto count = [&] {
+      int n = 0;
+      for (const IntPoint g : groups) n += locksNear(g);
+      return n;
+    };
+    const int before = count();
+    for (int frame = 1; frame <= 300; ++frame) {
+      TIME_SetDelta(100);
+      game_->gameTimeStream.Update(-1);
+      game_->spreadLocks();
+      if (count() > before) return frame;
+    }
+    return -1;
+  };
+  auto lockAt = [&](IntPoint p) { At(p.x, p.y).attachBonus(MakeBonus(BONUS_LOCK)); };
+
+  PaintFull('1');
+  EXPECT_EQ(framesToGrow({{2, 2}, {7, 7}}), -1);
+
+  PaintFull('1');
+  lockAt({2, 2});
+  const int one = framesToGrow({{2, 2}});
+  ASSERT_GT(one, 0);
+  EXPECT_EQ(locksNear({2, 2}), 2);
+
+  auto game = std::make_unique<ResolutionGame>();  // a fresh counter
+  game_ = std::move(game);
+  PaintFull('1');
+  lockAt({2, 2});
+  lockAt({7, 7});
+  const int two = framesToGrow({{2, 2}, {7, 7}});
+  ASSERT_GT(two, 0);
+  EXPECT_LE(two, one / 2 + 1);
+  EXPECT_EQ(locksNear({2, 2}) + locksNear({7, 7}), 3);
+  ASSERT_GT(framesToGrow({{2, 2}, {7, 7}}), 0);
+  EXPECT_EQ(locksNear({2, 2}), 2);  // each group has grown once
+  EXPECT_EQ(locksNear({7, 7}), 2);
 }
 
 }  // namespace

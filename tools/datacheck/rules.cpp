@@ -906,6 +906,13 @@ void CheckPlayNames(Context& c) {
   for (int i = 0; i < data_names::kSoundElementsDelCount; ++i)
     NeedSound(c, numbered(data_names::kSoundElementsDelPrefix, i).c_str());
   for (const char* name : data_names::kBonusAppearParticles) NeedParticleSystem(c, name);
+  // The game waits for the locks' counter to end before a lock spreads.
+  LuaNode locks = c.Global("FX").Field(data_names::kFxLockRespawner);
+  if (!locks.Field("counter").IsTable()) {
+    c.Fail(c.Global("FX"), "effect " + Quote(data_names::kFxLockRespawner) + " needs a counter");
+  } else if (locks.Field("counter").At(6).Int() < 0) {
+    c.Fail(locks, "the counter needs a stop frame");
+  }
   for (const data_names::SpawnLook& look : data_names::kSpawnLooks) {
     NeedEndingEffect(c, look.appear);
     NeedParticleSystem(c, look.appear);
