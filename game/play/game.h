@@ -272,6 +272,8 @@ class T_Game : public TRV_I_Module, public IRunningGame {
   void workBomb(int col, int row);
   void boxDestroyerWave(int col, int row);
   void stoneDestroyerWave(int col, int row);
+  // Every square of the window gets an item event; the refill waits for what it destroys.
+  void sendWindowEvent(int code);
   void randomDestroyer(int col, int row);
   void randomColorDestroyer(int col, int row);
   // The basic elements without a square bonus in the window (of one colour unless 0) get

@@ -199,19 +199,14 @@ void T_Game::longLineBlast(int col, int row) {
   }
 }
 
-void T_Game::boxDestroyerWave(int, int) {
-  for (int x = visibleCells.x1; x <= visibleCells.x2; ++x) {
-    for (int y = visibleCells.y1; y <= visibleCells.y2; ++y) {
-      if (field.inField({x, y})) field.getSquare(x, y).sendItemEvent(ITEM_EVENT_BOX_DESTROY, 0);
-    }
-  }
-  setBonusEffectDelay();
-}
+void T_Game::boxDestroyerWave(int, int) { sendWindowEvent(ITEM_EVENT_BOX_DESTROY); }
 
-void T_Game::stoneDestroyerWave(int, int) {
+void T_Game::stoneDestroyerWave(int, int) { sendWindowEvent(ITEM_EVENT_STONE_DESTROY); }
+
+void T_Game::sendWindowEvent(int code) {
   for (int x = visibleCells.x1; x <= visibleCells.x2; ++x) {
     for (int y = visibleCells.y1; y <= visibleCells.y2; ++y) {
-      if (field.inField({x, y})) field.getSquare(x, y).sendItemEvent(ITEM_EVENT_STONE_DESTROY, 0);
+      if (field.inField({x, y})) field.getSquare(x, y).sendItemEvent(code, 0);
     }
   }
   setBonusEffectDelay();

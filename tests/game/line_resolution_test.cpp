@@ -9,6 +9,7 @@
 #include "engine/core/timing.h"
 #include "game/core/square_pieces.h"
 #include "game/play/story_game.h"
+#include "tests/game/field_paint.h"
 #include "tests/game/shipped_game_fixture.h"
 
 namespace {
@@ -58,30 +59,31 @@ class LineResolution : public ShippedGame {
   }
 
   // Rows from the field's top-left corner: a digit is a basic colour, 'x' a box of
-  // strength 1, 'y' one of strength 2, 'j' an open jar, 's' a stone, '*' a locked element of colour
-  // 1, a letter from 'A' a bonus element of kind 13 + (letter - 'A'); '.' and every square not
-  // given are empty.
+  // strength 1, 'y' one of strength 2, 'j' an open jar, 's' a stone, '*' a locked element
+  // of colour 1, a letter from 'A' a bonus element of kind 13 + (letter - 'A'); '.' and
+  // every square not given are empty.
   void Paint(const std::vector<std::string>& rows) {
-    for (int col = 0; col < GameField::kMaxUsed; ++col) {
-      for (int row = 0; row < GameField::kMaxUsed; ++row) {
-        const char c =
-            row < static_cast<int>(rows.size()) && col < static_cast<int>(rows[row].size())
-                ? rows[row][col]
-                : '.';
-        std::unique_ptr<T_Square_Element> piece;
-        if (c >= '1' && c <= '5') piece = createSquareElement(ELEMENT_BASIC, c - '0');
-        if (c == '*') {
-          piece = createSquareElement(ELEMENT_BASIC, 1);
+    PaintField(game_->field, rows, [](char c) -> std::unique_ptr<T_Square_Element> {
+      if (c >= '1' && c <= '5') return createSquareElement(ELEMENT_BASIC, c - '0');
+      if (c >= 'A' && c <= 'Q') return createSquareElement(ELEMENT_FIRST_BONUS + c - 'A', 0);
+      switch (c) {
+        case '*': {
+          auto piece = createSquareElement(ELEMENT_BASIC, 1);
           piece->attachBonus(MakeBonus(BONUS_LOCK));
+          return piece;
         }
-        if (c == 'x') piece = createSquareElement(ELEMENT_BOX_1, 0);
-        if (c == 'y') piece = createSquareElement(ELEMENT_BOX_2, 0);
-        if (c == 'j') piece = createSquareElement(ELEMENT_JAR, 0);
-        if (c == 's') piece = createSquareElement(ELEMENT_STONE, 0);
-        if (c >= 'A' && c <= 'Q') piece = createSquareElement(ELEMENT_FIRST_BONUS + c - 'A', 0);
-        game_->field.getSquare(col, row).setItem(std::move(piece), col, row);
+        case 'x':
+          return createSquareElement(ELEMENT_BOX_1, 0);
+        case 'y':
+          return createSquareElement(ELEMENT_BOX_2, 0);
+        case 'j':
+          return createSquareElement(ELEMENT_JAR, 0);
+        case 's':
+          return createSquareElement(ELEMENT_STONE, 0);
+        default:
+          return nullptr;
       }
-    }
+    });
   }
   // Twelve rows of twelve cells of one colour: the window and a margin outside it.
   void PaintFull(char colour) { Paint(std::vector<std::string>(12, std::string(12, colour))); }
