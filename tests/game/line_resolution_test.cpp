@@ -140,7 +140,8 @@ TEST_F(LineResolution, EachBonusKindClearsItsCells) {
         EXPECT_EQ(At(x, y).isEmpty(), expected) << "cell " << x << ", " << y;
       }
     }
-  }
+  }  // Every flight, particle system, sprite and sound the actions use is in the data.
+  EXPECT_EQ(Log().find("[ ERROR"), std::string::npos) << Log();
 }
 
 // A long line's blast covers its mask around the line's last cell: column a, row b of the
@@ -368,7 +369,7 @@ TEST_F(LineResolution, RefillAfterResolutionKeepsEveryColumnFull) {
     game_->updatePlaying();
   }
   EXPECT_EQ(game_->pathOpenerDelay, 0);
-  EXPECT_TRUE(full());
+  EXPECT_TRUE(full());  EXPECT_EQ(Log().find("[ ERROR"), std::string::npos) << Log();
 }
 
 // Respawners that always act: none of them uses the pet's cell, an element lands only on a
