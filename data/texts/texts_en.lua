@@ -193,6 +193,17 @@ texts.DIALOGS = {
   win_confirmwallpaper_text_5 = "it back in your settings.",
   -- The profiles' delete question (its second line is the player's name).
   win_delete_player_text_1 = "Delete this player?",
+  win_delete_player_button_yes = "Delete",
+  win_delete_player_button_no = "Keep",
+  win_input_text = "Type your name:",
+  win_input_button_ok = "OK",
+  win_input_button_cancel = "Cancel",
+  win_profiles_text_title = "Players",
+  win_profiles_button_new = "New",
+  win_profiles_button_rename = "Rename",
+  win_profiles_button_delete = "Delete",
+  win_profiles_button_ok = "Play",
+  win_profiles_button_cancel = "Cancel",
   -- The options window: labels, list items and the done button.
   win_options_text_music = "Music",
   win_options_text_sound = "Sound",

@@ -218,7 +218,10 @@ inline constexpr const char* kDialogEffects[] = {kWindowOpenFx, kWindowCloseFx};
 inline constexpr const char* kExitDog = "win_exit_sad_dog";
 inline constexpr const char* kExitDogOverYes = "win_exit_sad_dog_2";
 inline constexpr const char* kExitDogOverNo = "win_exit_sad_dog_3";
-inline constexpr const char* kDialogSprites[] = {kExitDog, kExitDogOverYes, kExitDogOverNo};
+// The profiles window's highlight behind the selected row, drawn centred on the row's text.
+inline constexpr const char* kProfilesHighlight = "win_profiles_highlight";
+inline constexpr const char* kDialogSprites[] = {kExitDog, kExitDogOverYes, kExitDogOverNo,
+                                                 kProfilesHighlight};
 
 // Texts of gui.TEXTS that the dialogs print, each centred on the middle of its window and
 // inside its frame. Message windows print the lines "win_message_<name>_<n>" from n = 0.
@@ -250,6 +253,8 @@ inline constexpr DialogText kDialogTexts[] = {
     {kAbortTexts[2], kWindowTiny},
     {"win_delete_player_text_1", kWindowTiny},
     {"win_delete_player_text_2", kWindowTiny},
+    {"win_profiles_text_title", kWindowMonster},
+    {"win_input_text", kWindowTiny},
     {kLoseLifeTexts[0], kWindowMedium},
     {kLoseLifeTexts[1], kWindowMedium},
     {kEndlessClosedText, kWindowSmall},
@@ -281,6 +286,26 @@ inline constexpr const char* kOptionsButtonDone = "win_options_button_done";
 inline constexpr const char* kOptionsTexts[] = {
     "win_options_text_music",   "win_options_text_sound",   "win_options_text_fullscreen",
     "win_options_text_quality", "win_options_text_cursors", "win_options_text_showtips"};
+// The player dialogs: the name input, the delete question and the profiles window, whose
+// rows all print with one text, row 0 at its own place and each next one text_heigth of
+// win_profiles_data (game data) lower. The suggested name is texts.WINDOW_PROFILES's.
+inline constexpr const char* kInputButtons[] = {"win_input_button_ok", "win_input_button_cancel"};
+inline constexpr const char* kInputEdit = "win_input_edit_input";
+inline constexpr const char* kInputText = "win_input_text";
+inline constexpr const char* kDeleteButtons[] = {"win_delete_player_button_yes",
+                                                 "win_delete_player_button_no"};
+inline constexpr const char* kDeleteTexts[] = {"win_delete_player_text_1",
+                                               "win_delete_player_text_2"};
+inline constexpr const char* kProfilesButtons[] = {
+    "win_profiles_button_ok", "win_profiles_button_cancel", "win_profiles_button_new",
+    "win_profiles_button_rename", "win_profiles_button_delete"};
+inline constexpr const char* kProfilesRowText = "win_profiles_text_player_name";
+inline constexpr const char* kProfilesTitle = "win_profiles_text_title";
+inline constexpr const char* kProfilesData = "win_profiles_data";
+inline constexpr const char* kProfilesRowHeight = "text_heigth";
+inline constexpr const char* kTextsTable = "texts";
+inline constexpr const char* kProfilesTexts = "WINDOW_PROFILES";
+inline constexpr const char* kNewProfileName = "new_profile_name";
 struct DialogElement {
   const char* kind;  // "BUTTONS", "LISTS", "SLIDERS" of gui_ld, or "TEXTS" of gui
   const char* name;
@@ -312,6 +337,17 @@ inline constexpr DialogElement kDialogElements[] = {
     {"TEXTS", kOptionsTexts[3], kWindowMedium},
     {"TEXTS", kOptionsTexts[4], kWindowMedium},
     {"TEXTS", kOptionsTexts[5], kWindowMedium},
+    {"BUTTONS", kInputButtons[0], kWindowTiny},
+    {"BUTTONS", kInputButtons[1], kWindowTiny},
+    {"BUTTONS", kDeleteButtons[0], kWindowTiny},
+    {"BUTTONS", kDeleteButtons[1], kWindowTiny},
+    {"BUTTONS", kProfilesButtons[0], kWindowMonster},
+    {"BUTTONS", kProfilesButtons[1], kWindowMonster},
+    {"BUTTONS", kProfilesButtons[2], kWindowMonster},
+    {"BUTTONS", kProfilesButtons[3], kWindowMonster},
+    {"BUTTONS", kProfilesButtons[4], kWindowMonster},
+    {"TEXTS", kProfilesRowText, kWindowMonster},
+    {"TEXTS", kProfilesTitle, kWindowMonster},
 };
 
 // Texts of the engine data's table `texts`: sub-table, key, and the printf conversions
