@@ -1,7 +1,7 @@
 #include "game/dialogs/profile_dialogs.h"
 
-#include "engine/core/input.h"
 #include "engine/core/ini.h"
+#include "engine/core/input.h"
 #include "engine/media/cursor.h"
 #include "game/core/data_names.h"
 #include "game/core/game_lua.h"
@@ -75,10 +75,11 @@ void QInputStringWindow::OnProcess() {
 }
 
 QDeletePlayerWindow::QDeletePlayerWindow()
-    : ChoiceDialog(names::kWindowTiny, {names::kDeleteButtons[0], names::kDeleteButtons[1]},
-                   {names::kDeleteTexts[0], names::kDeleteTexts[1]},
-                   {{1, Trigger::Click, TRV_WIN_RESULT_SECOND},
-                    {0, Trigger::Click, TRV_WIN_RESULT_FIRST}}) {}
+    : ChoiceDialog(
+          names::kWindowTiny, {names::kDeleteButtons[0], names::kDeleteButtons[1]},
+          {names::kDeleteTexts[0], names::kDeleteTexts[1]},
+          {{1, Trigger::Click, TRV_WIN_RESULT_SECOND}, {0, Trigger::Click, TRV_WIN_RESULT_FIRST}}) {
+}
 
 void QDeletePlayerWindow::setName(const std::string& name) { text(1).SetText(name); }
 

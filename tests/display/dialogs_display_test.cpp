@@ -28,10 +28,12 @@
 #include "engine/media/trv_sprite.h"
 #include "engine/media/video.h"
 #include "game/core/game_lua.h"
+#include "game/core/profile_manager.h"
 #include "game/dialogs/dialog_fx.h"
 #include "game/dialogs/exit_window.h"
 #include "game/dialogs/ingame_window.h"
 #include "game/dialogs/message_window.h"
+#include "game/dialogs/profile_dialogs.h"
 #include "game/dialogs/simple_dialogs.h"
 #include "platform/hge.h"
 #include "platform/input.h"
@@ -171,6 +173,39 @@ TEST_F(DialogsDisplay, EachDialogShowsItsFrameAndWordsOverTheBackdrop) {
       for (int x = x1 + 14; x < x2 - 14; x += 2) ink += IsInk(shot.At(x, y));
     EXPECT_GT(ink, 40) << "words printed in the window";
   }
+}
+
+// The player dialogs with players to show: the list with its highlight, the name input and
+// the delete question, each with its words inside its frame.
+TEST_F(DialogsDisplay, ThePlayerDialogsShowTheirNames) {
+  loadProfiles(getGameLua().GetState(), getActiveProfile());
+  for (const char* name : {"Amy", "Bob 2", "Zo\xC3\xAB \"%n\""}) createProfile(name);
+  selectProfile("Bob 2");
+  QProfilesWindow profiles;
+  QInputStringWindow input;
+  input.setText("Bob 2");
+  QDeletePlayerWindow question;
+  question.setName("Bob 2");
+  for (auto [dialog, name] : {std::pair<TRV_Window*, const char*>{&profiles, "profiles"},
+                              {&input, "name_input"},
+                              {&question, "delete_player"}}) {
+    SCOPED_TRACE(name);
+    const fixture::SnapshotBmp shot = Shoot(*dialog, name);
+    ASSERT_TRUE(shot.Valid());
+    const int n = dialog->GetWindowNumber();
+    int ink = 0;
+    for (int y = WIN_GetDescY(n) + 14; y < WIN_GetDescY2(n) - 14; y += 2)
+      for (int x = WIN_GetDescX(n) + 14; x < WIN_GetDescX2(n) - 14; x += 2)
+        ink += IsInk(shot.At(x, y));
+    EXPECT_GT(ink, 40);
+  }
+  // The highlight stands behind the selected row (the second) and no other.
+  const fixture::SnapshotBmp shot = Shoot(profiles, "profiles");
+  const auto row = [&](int i) {
+    return shot.At(profiles.rowPos(i).first - 140, profiles.rowPos(i).second);
+  };
+  EXPECT_FALSE(IsParchment(row(1)));
+  EXPECT_TRUE(IsParchment(row(0)));
 }
 
 // The dog over the question changes with the button under the cursor.
