@@ -312,8 +312,10 @@ inline constexpr const char* kExitDogOverYes = "win_exit_sad_dog_2";
 inline constexpr const char* kExitDogOverNo = "win_exit_sad_dog_3";
 // The profiles window's highlight behind the selected row, drawn centred on the row's text.
 inline constexpr const char* kProfilesHighlight = "win_profiles_highlight";
+// The tips' arrow, its hot spot at the tip; unturned it points up and left.
+inline constexpr const char* kTipsArrow = "win_tips_arrow";
 inline constexpr const char* kDialogSprites[] = {kExitDog, kExitDogOverYes, kExitDogOverNo,
-                                                 kProfilesHighlight};
+                                                 kProfilesHighlight, kTipsArrow};
 
 // Texts of gui.TEXTS that the dialogs print, each centred on the middle of its window and
 // inside its frame. Message windows print the lines "win_message_<name>_<n>" from n = 0.
@@ -485,10 +487,11 @@ inline constexpr const char* kEngineGameConstantKeys[] = {"bonus_livetime", "sco
 inline constexpr const char* kSoundTimerFreeze = "timer_freeze";
 inline constexpr const char* kSoundTimerUnfreeze = "timer_unfreeze";
 inline constexpr const char* kSoundMenuIn = "menu_in";
+inline constexpr const char* kSoundTip = "tip";
 inline constexpr const char* kSoundMenuMoveNormal = "menu_move_normal";
 inline constexpr const char* kSounds[] = {kSoundElementFall,   kSoundPathOpen,      kSoundBonusDel,
                                           kSoundTimerFreeze,   kSoundTimerUnfreeze, kSoundMenuIn,
-                                          kSoundMenuMoveNormal};
+                                          kSoundMenuMoveNormal, kSoundTip};
 
 // The game's constants, the global table `game_constans` of the game data, by form. The
 // game reads every key when it is built, so a missing one stops the build, not the play.

@@ -35,6 +35,7 @@
 #include "game/dialogs/message_window.h"
 #include "game/dialogs/profile_dialogs.h"
 #include "game/dialogs/simple_dialogs.h"
+#include "game/dialogs/tips_window.h"
 #include "platform/hge.h"
 #include "platform/input.h"
 #include "tests/support/snapshot_bmp.h"
@@ -206,6 +207,27 @@ TEST_F(DialogsDisplay, ThePlayerDialogsShowTheirNames) {
   };
   EXPECT_FALSE(IsParchment(row(1)));
   EXPECT_TRUE(IsParchment(row(0)));
+}
+
+// A tip shows its picture and words, and its arrow reaches from the window to the spot.
+TEST_F(DialogsDisplay, TipsShowTheirWordsAndPointAtTheirSpot) {
+  std::shared_ptr<WinTips> timer = WinTips::make("TIMER");
+  timer->pointAt(500, 552, true);
+  const fixture::SnapshotBmp shot = Shoot(*timer, "tip_timer");
+  ASSERT_TRUE(shot.Valid());
+  const int n = timer->GetWindowNumber();
+  int ink = 0;
+  for (int y = WIN_GetDescY(n) + 14; y < WIN_GetDescY2(n) - 14; y += 2)
+    for (int x = WIN_GetDescX(n) + 14; x < WIN_GetDescX2(n) - 14; x += 2)
+      ink += IsInk(shot.At(x, y));
+  EXPECT_GT(ink, 40);
+  // The arrow's honey between the window's corner and the spot.
+  const fixture::Rgb mid = shot.At(500 - 28, 552 - 29);
+  EXPECT_TRUE(mid.r > 200 && mid.g > 120 && mid.b < 140)
+      << int(mid.r) << " " << int(mid.g) << " " << int(mid.b);
+  std::shared_ptr<WinTips> hello = WinTips::make("HELPER_1");
+  hello->pointAt(72, 448, true);
+  Shoot(*hello, "tip_helper");
 }
 
 // The dog over the question changes with the button under the cursor.
