@@ -20,6 +20,15 @@ FX.win_close = {
   color_a = { type = 1, param = 0, data = { 0, 255, 255, 160, 0, 0 } },
 }
 
+-- A credits line rises 200 pixels at 40 pixels a second along its line (the window gives
+-- the ends), fading in over the first second and out over the last.
+FX.credits_scroll = {
+  stopflags = 2,
+  motion = { type = 1 },
+  velocity = { type = 1, param = 0, data = { 0, 40, 40 } },
+  color_a = { type = 1, param = 0, data = { 0, 0, 0, 1000, 255, 255, 4000, 255, 255, 5000, 0, 0 } },
+}
+
 local D = texts.DIALOGS
 local B, L, S, T = gui_ld.BUTTONS, gui_ld.LISTS, gui_ld.SLIDERS, gui.TEXTS
 
@@ -87,6 +96,10 @@ dialog_button("win_profiles_button_rename", 228, 328)
 dialog_button("win_profiles_button_delete", 368, 328)
 dialog_button("win_profiles_button_ok", 158, 384)
 dialog_button("win_profiles_button_cancel", 298, 384)
+
+-- WINDOW_MEDIUM: the credits' scrolling line (centred, moved by its effect) and OK.
+T.win_credits_scroll_text = { 224, 236, "", "font_ui", 2, 1 }
+dialog_button("win_credits_button_ok", 164, 262)
 
 -- WINDOW_MEDIUM: the lose-life question.
 line("win_lose_life_text_1", 224, 102)

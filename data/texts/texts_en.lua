@@ -199,6 +199,7 @@ texts.DIALOGS = {
   win_input_button_ok = "OK",
   win_input_button_cancel = "Cancel",
   win_profiles_text_title = "Players",
+  win_credits_button_ok = "OK",
   win_profiles_button_new = "New",
   win_profiles_button_rename = "Rename",
   win_profiles_button_delete = "Delete",

@@ -108,8 +108,10 @@ inline constexpr const char* kSprites[] = {
 inline constexpr const char* kFxElementFall = "element_fall";
 inline constexpr const char* kFxElementFallStart = "element_fall_start";
 inline constexpr const char* kFxBonusAppear = "bonus_appear";
+// Each credits line scrolls on this one; the credits start over when all have ended.
+inline constexpr const char* kCreditsScrollFx = "credits_scroll";
 inline constexpr const char* kEndingEffects[] = {kFxElementFall, kFxElementFallStart,
-                                                 kFxBonusAppear};
+                                                 kFxBonusAppear, kCreditsScrollFx};
 
 // Sound effects of the field.
 inline constexpr const char* kSoundElementFall = "element_fall";
@@ -400,6 +402,12 @@ inline constexpr const char* kProfilesRowHeight = "text_heigth";
 inline constexpr const char* kTextsTable = "texts";
 inline constexpr const char* kProfilesTexts = "WINDOW_PROFILES";
 inline constexpr const char* kNewProfileName = "new_profile_name";
+// The credits window's line text (moved by its effect), button, effect and game data.
+inline constexpr const char* kCreditsLineText = "win_credits_scroll_text";
+inline constexpr const char* kCreditsButton = "win_credits_button_ok";
+inline constexpr const char* kCreditsData = "win_credits_data";
+// The demonstration cursors' table of the game data.
+inline constexpr const char* kVmouseTable = "vmouse";
 struct DialogElement {
   const char* kind;  // "BUTTONS", "LISTS", "SLIDERS" of gui_ld, or "TEXTS" of gui
   const char* name;
@@ -442,6 +450,8 @@ inline constexpr DialogElement kDialogElements[] = {
     {"BUTTONS", kProfilesButtons[4], kWindowMonster},
     {"TEXTS", kProfilesRowText, kWindowMonster},
     {"TEXTS", kProfilesTitle, kWindowMonster},
+    {"BUTTONS", kCreditsButton, kWindowMedium},
+    {"TEXTS", kCreditsLineText, kWindowMedium},
 };
 
 // Texts of the engine data's table `texts`: sub-table, key, and the printf conversions

@@ -29,6 +29,7 @@
 #include "engine/media/video.h"
 #include "game/core/game_lua.h"
 #include "game/core/profile_manager.h"
+#include "game/dialogs/credits_window.h"
 #include "game/dialogs/dialog_fx.h"
 #include "game/dialogs/exit_window.h"
 #include "game/dialogs/ingame_window.h"
@@ -102,7 +103,8 @@ class DialogsDisplay : public testing::Test {
 
   // Opens the dialog, lets its fade-in end with the mouse at (x, y), draws it over the
   // backdrop and reads the frame back.
-  fixture::SnapshotBmp Shoot(TRV_Window& dialog, const std::string& name, int x = 0, int y = 0) {
+  fixture::SnapshotBmp Shoot(TRV_Window& dialog, const std::string& name, int x = 0, int y = 0,
+                             const std::function<void()>& prepare = nullptr) {
     dialog.Open();
     getWindowOpenFx()->Fx().Update(1.0f);
     for (int i = 0; i < 20; ++i) {
@@ -117,6 +119,7 @@ class DialogsDisplay : public testing::Test {
       platform::Input_FrameDone();
       dialog.Process();
     }
+    if (prepare) prepare();
     EXPECT_TRUE(hge_->Gfx_BeginScene());
     VID_Clear(0, 0, 0);
     backdrop_->Draw(0, 0, 0.0f, 1.0f, 1.0f);
@@ -228,6 +231,24 @@ TEST_F(DialogsDisplay, TipsShowTheirWordsAndPointAtTheirSpot) {
   std::shared_ptr<WinTips> hello = WinTips::make("HELPER_1");
   hello->pointAt(72, 448, true);
   Shoot(*hello, "tip_helper");
+}
+
+// The credits a few seconds in: several lines on their way up inside the window.
+TEST_F(DialogsDisplay, TheCreditsScrollInsideTheirWindow) {
+  QCreditsWindow credits;
+  const fixture::SnapshotBmp shot = Shoot(credits, "credits", 0, 0, [&] {
+    for (int frame = 0; frame < 200; ++frame)
+      for (size_t i = 0; i < credits.lineCount(); ++i) credits.lineEffect(i).Fx().Update(0.02f);
+    TIME_SetDelta(20);
+    credits.Process();
+  });
+  ASSERT_TRUE(shot.Valid());
+  const int n = credits.GetWindowNumber();
+  int ink = 0;
+  for (int y = WIN_GetDescY(n) + 14; y < WIN_GetDescY2(n) - 70; y += 2)
+    for (int x = WIN_GetDescX(n) + 14; x < WIN_GetDescX2(n) - 14; x += 2)
+      ink += IsInk(shot.At(x, y));
+  EXPECT_GT(ink, 40);
 }
 
 // The dog over the question changes with the button under the cursor.
