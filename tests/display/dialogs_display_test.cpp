@@ -40,6 +40,7 @@
 #include "platform/hge.h"
 #include "platform/input.h"
 #include "tests/support/snapshot_bmp.h"
+#include "tests/support/synthetic_input.h"
 
 namespace {
 
@@ -108,11 +109,7 @@ class DialogsDisplay : public testing::Test {
     dialog.Open();
     getWindowOpenFx()->Fx().Update(1.0f);
     for (int i = 0; i < 20; ++i) {
-      SDL_Event e = {};
-      e.type = SDL_MOUSEMOTION;
-      e.motion.x = x;
-      e.motion.y = y;
-      platform::Input_HandleEvent(e);
+      fixture::MoveMouse(x, y);
       TIME_SetDelta(20);
       INP_Update();
       CUR_Update();

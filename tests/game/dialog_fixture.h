@@ -43,6 +43,8 @@
 #include "platform/input.h"
 #include "platform/null_gfx.h"
 #include "tests/game/shipped_game_fixture.h"
+#include "tests/support/null_drawing.h"
+#include "tests/support/synthetic_input.h"
 
 class DialogFixture : public ShippedGame {
  protected:
@@ -50,7 +52,6 @@ class DialogFixture : public ShippedGame {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     ShippedGame::SetUp();
     if (!started_) return;
-    log_ = platform::NullGfx_Log();
     platform::Input_Reset();
     ASSERT_EQ(INP_Init(), 1);
     CUR_Init();
@@ -77,26 +78,13 @@ class DialogFixture : public ShippedGame {
   // One frame: the mouse at (x, y) with the left button and Escape as given, the input
   // layer's update, then the dialog (when given) processed and drawn as its owner would.
   void Frame(int x, int y, bool left, bool escape = false, TRV_Window* dialog = nullptr) {
-    SDL_Event e = {};
-    e.type = SDL_MOUSEMOTION;
-    e.motion.x = x;
-    e.motion.y = y;
-    platform::Input_HandleEvent(e);
+    fixture::MoveMouse(x, y);
     if (left != left_) {
-      e = {};
-      e.type = left ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-      e.button.button = SDL_BUTTON_LEFT;
-      e.button.x = x;
-      e.button.y = y;
-      platform::Input_HandleEvent(e);
+      fixture::LeftButton(left, x, y);
       left_ = left;
     }
     if (escape != escape_) {
-      e = {};
-      e.type = escape ? SDL_KEYDOWN : SDL_KEYUP;
-      e.key.keysym.sym = SDLK_ESCAPE;
-      e.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
-      platform::Input_HandleEvent(e);
+      fixture::Key(escape, SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
       escape_ = escape;
     }
     TIME_SetDelta(kFrameMs);
@@ -150,13 +138,7 @@ class DialogFixture : public ShippedGame {
   }
 
   // The quads drawn since the last call.
-  std::vector<platform::RecordedQuad> Drawn() {
-    hge_->Gfx_EndScene();
-    std::vector<platform::RecordedQuad> quads = log_->quads;
-    log_->Reset();
-    hge_->Gfx_BeginScene();
-    return quads;
-  }
+  std::vector<platform::RecordedQuad> Drawn() { return fixture::TakeDrawnQuads(hge_); }
 
   // The volume of every playing sample channel and music, in the mixer's order.
   static std::vector<float> PlayingVolumes() {
@@ -180,6 +162,5 @@ class DialogFixture : public ShippedGame {
   // Enough 20 ms frames for a button's hover (4 x 40 ms) or press (2 x 40 ms) animation.
   static constexpr int kSettleFrames = 12;
 
-  platform::NullGfxLog* log_ = nullptr;
   bool left_ = false, escape_ = false;
 };

@@ -40,6 +40,19 @@ class IngameMenu : public DialogFixture {
   static std::pair<int, int> Knob(TRV_GUISlider& slider) {
     return Inside(slider, slider.Record().GetValue() * 2 + 12, 8);
   }
+  // The in-game menu shown with its options window open over it.
+  QOptionsWindow& OpenOptions(TIngameWindow& menu) {
+    Show(menu);
+    Click(menu, Inside(menu.optionsButton));
+    return menu.optionsWindow;
+  }
+  // Takes the knob, moves it by dx pixels and lets it go there.
+  void DragKnob(TRV_Window& dialog, TRV_GUISlider& slider, int dx) {
+    const auto [x, y] = Knob(slider);
+    Press(dialog, {x, y});
+    Frames(2, x + dx, y, true, &dialog);
+    Release(dialog, {x + dx, y});
+  }
 };
 
 TEST_F(IngameMenu, ResumeClosesWithNoResultAndEscapeCancels) {
@@ -149,9 +162,7 @@ TEST_F(IngameMenu, OptionsShowTheCurrentSettings) {
 
 TEST_F(IngameMenu, DraggingAVolumeChangesItLiveAndHoldsTheWindowStill) {
   TIngameWindow menu;
-  Show(menu);
-  Click(menu, Inside(menu.optionsButton));
-  QOptionsWindow& options = menu.optionsWindow;
+  QOptionsWindow& options = OpenOptions(menu);
   SND_PlayMusic("music_menu", 0, 0);  // own volume 80
   const auto start = options.GetStartXY();
   auto [x, y] = Knob(options.musicSlider);
@@ -170,9 +181,7 @@ TEST_F(IngameMenu, DraggingAVolumeChangesItLiveAndHoldsTheWindowStill) {
 
 TEST_F(IngameMenu, QualityAsksForARestartAndCursorsAndTipsApplyAtOnce) {
   TIngameWindow menu;
-  Show(menu);
-  Click(menu, Inside(menu.optionsButton));
-  QOptionsWindow& options = menu.optionsWindow;
+  QOptionsWindow& options = OpenOptions(menu);
   Click(menu, NextItem(options.qualityList));
   EXPECT_EQ(Q_GetScreenBpp(), 16);
   EXPECT_FALSE(options.restartMessage.IsFinished()) << "the restart notice is open";
@@ -191,15 +200,10 @@ TEST_F(IngameMenu, QualityAsksForARestartAndCursorsAndTipsApplyAtOnce) {
 
 TEST_F(IngameMenu, DoneSwitchesTheWindowAndSavesWhatReadsBack) {
   TIngameWindow menu;
-  Show(menu);
-  Click(menu, Inside(menu.optionsButton));
-  QOptionsWindow& options = menu.optionsWindow;
+  QOptionsWindow& options = OpenOptions(menu);
   Click(menu, NextItem(options.fullscreenList));
   EXPECT_FALSE(Q_GetWindowed()) << "nothing changes before done";
-  auto [x, y] = Knob(options.soundSlider);
-  Press(menu, {x, y});
-  Frames(2, x + 60, y, true, &menu);
-  Release(menu, {x + 60, y});
+  DragKnob(menu, options.soundSlider, 60);
   const int sound = soundVolume;
   EXPECT_GT(sound, 60);
   Click(menu, Inside(options.doneButton));
@@ -219,14 +223,9 @@ TEST_F(IngameMenu, EscapeFromTheOptionsKeepsTheVolumeButNotTheFileOrTheWindow) {
   writeOptions();
   const std::string saved = UserFile("options.lua");
   TIngameWindow menu;
-  Show(menu);
-  Click(menu, Inside(menu.optionsButton));
-  QOptionsWindow& options = menu.optionsWindow;
+  QOptionsWindow& options = OpenOptions(menu);
   Click(menu, NextItem(options.fullscreenList));
-  auto [x, y] = Knob(options.soundSlider);
-  Press(menu, {x, y});
-  Frames(2, x - 60, y, true, &menu);
-  Release(menu, {x - 60, y});
+  DragKnob(menu, options.soundSlider, -60);
   const int sound = soundVolume;
   EXPECT_LT(sound, 60);
   Escape(menu);

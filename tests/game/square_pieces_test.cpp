@@ -206,7 +206,7 @@ TEST_F(PiecesTest, BonusSquaresQueueTheirActionForTheirCell) {
     EXPECT_TRUE(square_->explode());
     EXPECT_EQ(game_->actions.back(), (Action{code, 1, 2}));
   }
-  // The six with a used effect fly their picture from the cell's centre.
+  // The six with a used effect fly a copy of their picture, taken and exploded.
   EXPECT_EQ(game_->hairlines.size(), 12u);
 }
 
