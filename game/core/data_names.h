@@ -408,6 +408,32 @@ inline constexpr const char* kCreditsButton = "win_credits_button_ok";
 inline constexpr const char* kCreditsData = "win_credits_data";
 // The demonstration cursors' table of the game data.
 inline constexpr const char* kVmouseTable = "vmouse";
+// The help window: its controls, texts and pictures, the boards' fades and flights, the
+// dog, the two scripts, and win_help of the game data (board corners, the two boards'
+// level tables and the dog's speed).
+inline constexpr const char* kHelpButtonOk = "win_help_button_ok";
+inline constexpr const char* kHelpButtonCredits = "win_help_button_credits";
+inline constexpr const char* kHelpCheckShow = "win_help_check_show";
+inline constexpr const char* kHelpTexts[] = {"help_win_text_1", "help_win_text_2"};
+inline constexpr const char* kHelpTitle = "win_help_text_title";
+inline constexpr const char* kHelpBoardBack = "win_help_back";
+inline constexpr const char* kHelpCursor = "win_help_cursor";
+inline constexpr const char* kHelpCursorDown = "win_help_cursor_down";
+inline constexpr const char* kHelpSelection = "lined_square";
+inline constexpr const char* kHelpArrows[] = {"arrow_up", "arrow_down", "arrow_left",
+                                              "arrow_right"};
+inline constexpr const char* kHelpPetIdle = "pers_dog_idle";
+inline constexpr const char* kHelpPetWalk = "pers_dog_walk";
+inline constexpr const char* kHelpStar = "wint_help_star";
+inline constexpr const char* kHelpStarFx = "help_star_effect";
+inline constexpr const char* kHelpFadeOut = "help_field_fadeout";
+inline constexpr const char* kHelpFadeIn = "help_field_fadein";
+// Followed by a digit 0 to 7.
+inline constexpr const char* kHelpCollectedFx = "line_base_element_coollected_";
+inline constexpr const char* kHelpScripts[] = {"help1", "help2"};
+inline constexpr const char* kHelpData = "win_help";
+inline constexpr const char* kHelpParts[] = {"part1", "part2"};
+inline constexpr const char* kBaseElementPrefix = "element_base_";
 struct DialogElement {
   const char* kind;  // "BUTTONS", "LISTS", "SLIDERS" of gui_ld, or "TEXTS" of gui
   const char* name;
@@ -451,6 +477,11 @@ inline constexpr DialogElement kDialogElements[] = {
     {"TEXTS", kProfilesRowText, kWindowMonster},
     {"TEXTS", kProfilesTitle, kWindowMonster},
     {"BUTTONS", kCreditsButton, kWindowMedium},
+    {"BUTTONS", kHelpButtonOk, kWindowMonster},
+    {"BUTTONS", kHelpButtonCredits, kWindowMonster},
+    {"TEXTS", kHelpTexts[0], kWindowMonster},
+    {"TEXTS", kHelpTexts[1], kWindowMonster},
+    {"TEXTS", kHelpTitle, kWindowMonster},
     {"TEXTS", kCreditsLineText, kWindowMedium},
 };
 

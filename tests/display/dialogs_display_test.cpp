@@ -32,6 +32,7 @@
 #include "game/dialogs/credits_window.h"
 #include "game/dialogs/dialog_fx.h"
 #include "game/dialogs/exit_window.h"
+#include "game/dialogs/help_window.h"
 #include "game/dialogs/ingame_window.h"
 #include "game/dialogs/message_window.h"
 #include "game/dialogs/profile_dialogs.h"
@@ -246,6 +247,26 @@ TEST_F(DialogsDisplay, TheCreditsScrollInsideTheirWindow) {
     for (int x = WIN_GetDescX(n) + 14; x < WIN_GetDescX2(n) - 14; x += 2)
       ink += IsInk(shot.At(x, y));
   EXPECT_GT(ink, 40);
+}
+
+// The help with both demonstrations under way: the boards' pieces, a line being drawn and
+// the dog on the opened path, inside the window's frame.
+TEST_F(DialogsDisplay, TheHelpShowsBothBoardsAtPlay) {
+  loadProfiles(getGameLua().GetState(), getActiveProfile());
+  QHelpWindow help;
+  const fixture::SnapshotBmp shot = Shoot(help, "help", 0, 0, [&] {
+    for (int frame = 0; frame < 215; ++frame) {
+      TIME_SetDelta(20);
+      help.Process();
+    }
+  });
+  ASSERT_TRUE(shot.Valid());
+  EXPECT_FALSE(help.selection(0).empty()) << "a line is being drawn";
+  // Every board cell shows a piece (none is the bare parchment of the tray).
+  for (int i = 0; i < 2; ++i) {
+    const auto [bx, by] = help.boardPos(i);
+    EXPECT_FALSE(IsParchment(shot.At(bx + 25, by + 175))) << "board " << i;
+  }
 }
 
 // The dog over the question changes with the button under the cursor.
