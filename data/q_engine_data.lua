@@ -15,6 +15,7 @@ dofile("engine/fx.lua")
 dofile("engine/game_fx.lua")
 dofile("engine/fx_field.lua")
 dofile("engine/fx_pieces.lua")
+dofile("engine/fx_intro.lua")
 dofile("engine/art.lua") -- made by the build from art/*/*.sheet
 dofile("engine/fonts.lua") -- made by the build from fonts/*.font
 dofile("engine/cursors.lua")
@@ -27,4 +28,5 @@ dofile("engine/sounds.lua")
 dofile("engine/particles.lua")
 dofile("engine/scrconv.lua")
 dofile("engine/windows.lua")
+dofile("engine/trophies.lua")
 dofile("engine/game_constants.lua")

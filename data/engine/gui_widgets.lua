@@ -1,6 +1,6 @@
 -- Images and texts of the GUI, read by name by the image and text widgets.
--- gui.IMAGES[name] = { x, y, rot (degrees), hscale, vscale, visibility, color = { a, r, g, b },
---                      sprite (a SPRITES name, "" for none) }
+-- gui.IMAGES[name] = { x = , y = , rot = (degrees), hscale = , vscale = , visibility = (0 or 1),
+--                      color = { a, r, g, b }, sprite = (a SPRITES name, "" for none) }: by key
 -- gui.TEXTS[name]  = { x, y, text, font, alignment (1 left, 2 centred), visible (0 or 1),
 --                      optional mat_present = true and mat_color = { a, r, g, b } }
 -- gui.TEXTS[name .. "_color"] = { a, r, g, b } colours a text; without it it is white.

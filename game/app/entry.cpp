@@ -21,6 +21,7 @@
 #include "game/dialogs/dialog_fx.h"
 #include "game/dialogs/high_scores.h"
 #include "game/dialogs/options_file.h"
+#include "game/screens/hotkeys.h"
 
 namespace {
 
@@ -31,6 +32,8 @@ constexpr const char* kDefaultsFolder = "userdata";
 // Held for the whole run, so the engine sprite stays loaded while other owners come and go.
 // A plain pointer: a static destructor would free the sprite after the video module is gone.
 TRV_Sprite* g_emptySprite = nullptr;
+// From start-up to shutdown; the close hook lets its actions go before a next run's start.
+QJorneyDebug* g_hotkeys = nullptr;
 
 void SetText(int index, const char* text) {
   EngineStateValue value;
@@ -132,7 +135,6 @@ int runGame() {
   return Q_Run();
 }
 
-// The hotkeys object (open, hotkeys and render hooks) joins here when it exists.
 int A0_Open() {
   const bool started = Guarded("A0_Open", [] {
     copyDefaultUserFiles(kDefaultsFolder, Q_GetStateStr(Q_STATE_USERDATA));
@@ -142,6 +144,9 @@ int A0_Open() {
     CUR_SetVisible(true);
     CUR_SetNum(data_names::kCursorMenu);
     SND_LoadAll(SND_KIND_EFFECT);
+    delete g_hotkeys;
+    g_hotkeys = new QJorneyDebug;
+    g_hotkeys->Init();
     delete g_emptySprite;
     g_emptySprite = nullptr;
     g_emptySprite = new TRV_Sprite(data_names::kEmptySprite);
@@ -161,6 +166,8 @@ int A0_Close(int) {
     delete g_emptySprite;
     g_emptySprite = nullptr;
     getModuleDispatcher().deleteAllModules();
+    delete g_hotkeys;
+    g_hotkeys = nullptr;
   });
   return 1;
 }
@@ -174,14 +181,21 @@ bool A0_ExitQuery() {
   return mayClose;
 }
 
-int A0_Hotkeys() { return 1; }
+int A0_Hotkeys() {
+  return Guarded("A0_Hotkeys", [] {
+    if (g_hotkeys) g_hotkeys->Process();
+  });
+}
 
 int A0_Frame() {
   return Guarded("A0_Frame", [] { getModuleDispatcher().runFrame(getModulManager()); });
 }
 
 int A0_Render() {
-  return Guarded("A0_Render", [] { CUR_Draw(); });
+  return Guarded("A0_Render", [] {
+    CUR_Draw();
+    if (g_hotkeys) g_hotkeys->Draw();
+  });
 }
 
 void A0_FocusLost() { setGameFocusLost(true); }

@@ -36,6 +36,7 @@
 #include "game/core/hairline.h"
 #include "game/core/int_geometry.h"
 #include "game/core/running_game.h"
+#include "game/dialogs/level_summary_window.h"
 #include "game/play/game_constants.h"
 
 // Game states (update slots 16 to 21 are states 2 to 7), views (draw slots 22 to 27) and
@@ -178,6 +179,8 @@ class T_Game : public TRV_I_Module, public IRunningGame {
   const std::vector<SquareAction>& getSquareActions() const { return squareActions; }
   HairlineList& getOverlayFlyers() { return overlayFlyers; }
   bool isFreezeShown() const { return freezeShown; }
+  // Shown by the story game when a level is won; it lives as long as the game.
+  QLevelSummaryWindow& getLevelSummaryWindow() { return levelSummaryWindow; }
 
  protected:
   // What startLevel does in every mode: the level's number, its set-up, then the intro.
@@ -211,6 +214,7 @@ class T_Game : public TRV_I_Module, public IRunningGame {
 
   T_GameConstants constants;
   TRV_TimeStream gameTimeStream;
+  QLevelSummaryWindow levelSummaryWindow;
   int tipDelay = 0, idleTime = 0, timeToShowHelp = 0;
   std::string backgroundName, nextBackgroundName;
 

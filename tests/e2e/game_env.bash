@@ -38,6 +38,19 @@ fail() {
   exit 1
 }
 
+# A window manager on the display (full screen and keyboard focus need one), after checking
+# the tools the script names; stopped when the script ends.
+start_window_manager() {
+  local tool
+  for tool in openbox "$@"; do
+    command -v "$tool" >/dev/null 2>&1 || fail "$tool is missing (scripts/deps installs it)"
+  done
+  openbox >/dev/null 2>&1 &
+  wm=$!
+  sleep 0.5
+  trap 'kill "$wm" 2>/dev/null; cleanup' EXIT
+}
+
 # Starts the game from the data folder; its process id in $pid.
 start_game() {
   cd "$data" || fail "no data folder $data"

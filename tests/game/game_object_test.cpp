@@ -5,6 +5,7 @@
 
 #include "engine/core/actions.h"
 #include "engine/core/engine.h"
+#include "engine/gui/gui_button.h"
 #include "engine/media/particles.h"
 #include "engine/media/video.h"
 #include "game/app/module_dispatcher.h"
@@ -54,7 +55,15 @@ int Count(const std::string& text, const std::string& part) {
   return n;
 }
 
-class GameObject : public ShippedGame {};
+// The game's dialogs' buttons share one look, whose graphics stay loaded from the first
+// dialog on; the probes count from there.
+class GameObject : public ShippedGame {
+ protected:
+  void SetUp() override {
+    ShippedGame::SetUp();
+    if (started_) GUI_BUTTON_LoadGraphics("button_dialog");
+  }
+};
 
 TEST_F(GameObject, BuiltOnTheShippedDataAndDestroyedLeavesNothingBehind) {
   const FreeSlots before = ProbeFreeSlots();
