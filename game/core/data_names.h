@@ -129,9 +129,9 @@ inline constexpr const char* kFxElementFallStart = "element_fall_start";
 inline constexpr const char* kFxBonusAppear = "bonus_appear";
 // Each credits line scrolls on this one; the credits start over when all have ended.
 inline constexpr const char* kCreditsScrollFx = "credits_scroll";
-inline constexpr const char* kEndingEffects[] = {kFxElementFall, kFxElementFallStart,
-                                                 kFxBonusAppear, kFxIntroAppear, kFxIntroDisappear,
-                                                 kCreditsScrollFx};
+inline constexpr const char* kEndingEffects[] = {kFxElementFall,    kFxElementFallStart,
+                                                 kFxBonusAppear,    kFxIntroAppear,
+                                                 kFxIntroDisappear, kCreditsScrollFx};
 
 // Sound effects of the field.
 inline constexpr const char* kSoundElementFall = "element_fall";
@@ -610,10 +610,17 @@ inline constexpr const char* kSoundTimerUnfreeze = "timer_unfreeze";
 inline constexpr const char* kSoundMenuIn = "menu_in";
 inline constexpr const char* kSoundTip = "tip";
 inline constexpr const char* kSoundMenuMoveNormal = "menu_move_normal";
-inline constexpr const char* kSounds[] = {
-    kSoundElementFall,   kSoundPathOpen,   kSoundBonusDel,       kSoundTimerFreeze,
-    kSoundTimerUnfreeze, kSoundMenuIn,     kSoundMenuMoveNormal, kMusicMenu,
-    kSoundSummaryAppear, kSoundSummaryBest, kSoundTip};
+inline constexpr const char* kSounds[] = {kSoundElementFall,
+                                          kSoundPathOpen,
+                                          kSoundBonusDel,
+                                          kSoundTimerFreeze,
+                                          kSoundTimerUnfreeze,
+                                          kSoundMenuIn,
+                                          kSoundMenuMoveNormal,
+                                          kMusicMenu,
+                                          kSoundSummaryAppear,
+                                          kSoundSummaryBest,
+                                          kSoundTip};
 
 // The game's constants, the global table `game_constans` of the game data, by form. The
 // game reads every key when it is built, so a missing one stops the build, not the play.
@@ -690,10 +697,12 @@ inline constexpr int kLongLineMaskSize = 11;
 inline constexpr const char* kStoryLevelTable = "story_level";
 inline constexpr const char* kEndlessLevelTable = "endless_level";
 
-// Tips the game shows in play (the tips table's keys); each must be shown one time only,
-// or it would open again on every frame its condition holds.
+// The tips table's keys by tip id. Each tip the game shows in play must be shown one time
+// only, or it would open again on every frame its condition holds; the rest are shown
+// elsewhere (the mosaic's) or only in a timeless level (NOTIME).
 inline constexpr const char* kTipsTable = "WinTips";
-inline constexpr const char* kPlayTips[] = {
+inline constexpr int kTipCount = 33;
+inline constexpr const char* kTipKeys[kTipCount] = {
     "HELLO",
     "GOAL",
     "CLICK",
@@ -724,8 +733,11 @@ inline constexpr const char* kPlayTips[] = {
     "STONE",
     "HELPER_REMINDER",
     "PROGRESS",
+    "NOTIME",
+    "MOSAIC",
     "LONG_LINE",
 };
+inline constexpr const char* kTipsNotInPlay[] = {"NOTIME", "MOSAIC"};
 
 // The trophies screen. Trophy n from 1 has its large picture "trophy_<n>", its caption
 // texts.NEW_TROPHIES "trophy<n>" and its ways "new_trophy_disappear_<n>" (from the middle
