@@ -497,6 +497,12 @@ inline constexpr const char* kHelpScripts[] = {"help1", "help2"};
 inline constexpr const char* kHelpData = "win_help";
 inline constexpr const char* kHelpParts[] = {"part1", "part2"};
 inline constexpr const char* kBaseElementPrefix = "element_base_";
+inline constexpr const char* kHelpSprites[] = {
+    kHelpBoardBack, kHelpCursor,    kHelpCursorDown, kHelpSelection, kHelpArrows[0], kHelpArrows[1],
+    kHelpArrows[2], kHelpArrows[3], kHelpPetIdle,    kHelpPetWalk,   kHelpStar};
+// Each ends by its lifetime; the flights are these with a digit 0 to 7.
+inline constexpr const char* kHelpEffects[] = {kHelpStarFx, kHelpFadeOut, kHelpFadeIn};
+inline constexpr int kHelpCollectedVariants = 8;
 struct DialogElement {
   const char* kind;  // "BUTTONS", "LISTS", "SLIDERS" of gui_ld, or "TEXTS" of gui
   const char* name;
