@@ -233,6 +233,12 @@ inline constexpr const char* kLineSprites[] = {"timer_liquid_warning", "cb_remin
                                                "cb_reminder_effect_2", "cb_reminder_effect_3",
                                                "cb_reminder_effect_4"};
 
+// Texts that fly over the field along the effect of their own name.
+inline constexpr const char* kTextScoreFly = "score_fly";
+inline constexpr const char* kTextComboFly = "combo_fly";
+inline constexpr const char* kTextLongLine = "text_long_line";
+inline constexpr const char* kTextSpecialFigure = "special_figure";
+
 // Effects the game starts by name.
 inline constexpr const char* kEffects[] = {
     "line_back_change",
@@ -272,15 +278,21 @@ inline constexpr const char* kEffects[] = {
     "complex_path_hint_up",
     "complex_path_hint_down",
     "area_hint",
+    kTextScoreFly,
+    kTextComboFly,
+    kTextLongLine,
+    kTextSpecialFigure,
     // Frame counters.
     "cnt_sound_timer_warning",
     "lock_respawner",
 };
 
 // Particle systems (ps.ORIGINAL_PS) the game launches by name.
+inline constexpr const char* kPsSpecialFigure = "special_figure";
 inline constexpr const char* kParticleSystems[] = {
     "bomb_highlight",     "freeze_add",         "levelsummary_app_1", "levelsummary_app_2",
-    "levelsummary_app_3", "levelsummary_app_4", "levelsummary_best1", "levelsummary_best2"};
+    "levelsummary_app_3", "levelsummary_app_4", "levelsummary_best1", "levelsummary_best2",
+    "life_add",           "life_dec",           kPsSpecialFigure};
 
 // Texts of gui.TEXTS the game builds as widgets.
 inline constexpr const char* kGuiTexts[] = {
@@ -296,6 +308,10 @@ inline constexpr const char* kGuiTexts[] = {
     "game_start_level_phrase_0",
     "game_start_level_phrase_1",
     "game_start_anykey",
+    kTextScoreFly,
+    kTextComboFly,
+    kTextLongLine,
+    kTextSpecialFigure,
     kIntroLoadingText,
     kIntroAnykeyText,
 };
@@ -616,6 +632,9 @@ inline constexpr const char* kSoundTimerUnfreeze = "timer_unfreeze";
 inline constexpr const char* kSoundMenuIn = "menu_in";
 inline constexpr const char* kSoundTip = "tip";
 inline constexpr const char* kSoundMenuMoveNormal = "menu_move_normal";
+inline constexpr const char* kSoundSpecialFigure = "special_figure";
+// "element_select_0" and on: one of them, picked at random, sounds as a line grows.
+inline constexpr int kSelectSoundCount = 5;
 inline constexpr const char* kSounds[] = {kSoundElementFall,
                                           kSoundPathOpen,
                                           kSoundBonusDel,
@@ -623,6 +642,12 @@ inline constexpr const char* kSounds[] = {kSoundElementFall,
                                           kSoundTimerUnfreeze,
                                           kSoundMenuIn,
                                           kSoundMenuMoveNormal,
+                                          kSoundSpecialFigure,
+                                          "element_select_0",
+                                          "element_select_1",
+                                          "element_select_2",
+                                          "element_select_3",
+                                          "element_select_4",
                                           kMusicMenu,
                                           kSoundSummaryAppear,
                                           kSoundSummaryBest,
