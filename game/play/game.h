@@ -38,9 +38,9 @@
 #include "game/core/int_geometry.h"
 #include "game/core/item_respawner.h"
 #include "game/core/running_game.h"
+#include "game/dialogs/level_summary_window.h"
 #include "game/dialogs/exit_window.h"
 #include "game/dialogs/ingame_window.h"
-#include "game/dialogs/level_summary_window.h"
 #include "game/play/game_constants.h"
 
 // Game states (update slots 16 to 21 are states 2 to 7), views (draw slots 22 to 27) and
@@ -233,10 +233,10 @@ class T_Game : public TRV_I_Module, public IRunningGame {
   bool isScrolling() const { return scrollMoving; }
   HairlineList& getOverlayFlyers() { return overlayFlyers; }
   bool isFreezeShown() const { return freezeShown; }
-  bool isIngameMenuShown() const { return ingameWindowShown; }
-  bool isExitQuestionShown() const { return exitWindowShown; }
   // Shown by the story game when a level is won; it lives as long as the game.
   QLevelSummaryWindow& getLevelSummaryWindow() { return levelSummaryWindow; }
+  bool isIngameMenuShown() const { return ingameWindowShown; }
+  bool isExitQuestionShown() const { return exitWindowShown; }
 
  protected:
   // What startLevel does in every mode: the level's number, its set-up, then the intro.
