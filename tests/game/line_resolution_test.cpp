@@ -20,6 +20,7 @@ class ResolutionGame : public T_StoryGame {
  public:
   using T_Game::bigChainChoice;
   using T_Game::bonusRespawners;
+  using T_Game::complexPathHintTime;
   using T_Game::elementRespawners;
   using T_Game::field;
   using T_Game::gameTimeStream;
@@ -369,7 +370,8 @@ TEST_F(LineResolution, RefillAfterResolutionKeepsEveryColumnFull) {
     game_->updatePlaying();
   }
   EXPECT_EQ(game_->pathOpenerDelay, 0);
-  EXPECT_TRUE(full());  EXPECT_EQ(Log().find("[ ERROR"), std::string::npos) << Log();
+  EXPECT_TRUE(full());
+  EXPECT_EQ(Log().find("[ ERROR"), std::string::npos) << Log();
 }
 
 // Respawners that always act: none of them uses the pet's cell, an element lands only on a
@@ -454,6 +456,45 @@ TEST_F(LineResolution, LocksSpreadByGroupsInTurn) {
   ASSERT_GT(framesToGrow({{2, 2}, {7, 7}}), 0);
   EXPECT_EQ(locksNear({2, 2}), 2);  // each group has grown once
   EXPECT_EQ(locksNear({7, 7}), 2);
+}
+
+// The path opener opens the next closed path squares one at a time, its power's worth,
+// and stops at the first closed one outside the window even with power left; the revealer
+// shows the path for its time. Input waits until the opener is done, then the field refills.
+TEST_F(LineResolution, PathOpenerOpensSquareBySquareWithinTheWindow) {
+  const T_GameConstants& k = game_->getConstants();
+  auto run = [&](int ms) {
+    for (int t = 0; t < ms; t += 50) {
+      TIME_SetDelta(50);
+      game_->gameTimeStream.Update(-1);
+      game_->updatePlaying();
+    }
+  };
+  auto openUpTo = [&] {
+    int last = -1;
+    while (last + 1 < 12 && At(last + 1, 5).isPathOpen()) ++last;
+    return last;
+  };
+  PaintFull('1');
+  game_->field.appendPathRun(-1, 5, 3, 12);  // (0, 5) .. (11, 5), the pet on the first
+  At(0, 5).setPathOpen(true);
+  game_->queueSquareAction(SQA_PATH_OPENER, 0, 0);
+  game_->queueSquareAction(SQA_PATH_REVEALER, 0, 0);
+  game_->workSquareActions();
+  EXPECT_EQ(game_->complexPathHintTime, k.show_compplex_path_time);
+  EXPECT_GT(game_->pathOpenerDelay, 0);
+  run(k.PATH_OPENER_DELAY * (k.PATH_OPENER_POWER + 1));
+  EXPECT_EQ(openUpTo(), k.PATH_OPENER_POWER);
+  run(k.PATH_OPENER_DELAY + 100);
+  EXPECT_EQ(game_->pathOpenerDelay, 0);
+
+  for (int x = 0; x <= 9; ++x) At(x, 5).setPathOpen(true);
+  game_->queueSquareAction(SQA_PATH_OPENER, 0, 0);
+  game_->workSquareActions();
+  run(k.PATH_OPENER_DELAY * (k.PATH_OPENER_POWER + 1));
+  EXPECT_EQ(openUpTo(), 9);  // (10, 5) lies outside the window
+  run(k.PATH_OPENER_DELAY + 100);
+  EXPECT_EQ(game_->pathOpenerDelay, 0);
 }
 
 }  // namespace
