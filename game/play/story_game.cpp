@@ -15,6 +15,7 @@
 #include "game/core/number_text.h"
 #include "game/core/profile.h"
 #include "game/core/profile_manager.h"
+#include "game/core/square_element.h"
 #include "game/dialogs/high_scores.h"
 #include "game/dialogs/ingame_window.h"
 
@@ -22,7 +23,7 @@ namespace {
 
 constexpr const char* kTag = "T_StoryGame";
 constexpr int kLevelsPerChapter = 10;
-constexpr int kTimeElementEntry = 13;  // 0-based chain entry of the time element
+constexpr int kTimeElementEntry = ELEMENT_TIME - 13;  // 0-based chain entry
 constexpr int kTextSize = 1000;
 
 GameModeData* StoryRecord() {
@@ -88,6 +89,16 @@ void T_StoryGame::setupLevel(int n) {
     for (int i = 0; i < 4; ++i) awards[i] = table.GetField(awardKeys[i]).ToInt();
     field.reset();
     field.load(table, name);
+    elementRespawners.clear();
+    bonusRespawners.clear();
+    const TRV_LuaValue elements = table.GetField("element_respawner");
+    for (int i = 1; i <= elements.Length(); ++i) {
+      elementRespawners.emplace_back().loadDescription(elements.GetIndex(i));
+    }
+    const TRV_LuaValue bonuses = table.GetField("bonus_respawner");
+    for (int i = 1; i <= bonuses.Length(); ++i) {
+      bonusRespawners.emplace_back().loadDescription(bonuses.GetIndex(i));
+    }
   } catch (const StoryLevelError&) {
     throw;
   } catch (const std::exception& e) {
@@ -148,6 +159,8 @@ void T_StoryGame::setupLevel(int n) {
     for (TRV_WeightedChoice* choice : {&bigChainChoice, &giganticChainChoice}) {
       choice->SetWeight(kTimeElementEntry, 0);
     }
+    std::erase_if(elementRespawners,
+                  [](const T_ItemRespawner& r) { return r.getType() == ELEMENT_TIME; });
   }
 }
 

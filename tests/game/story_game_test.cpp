@@ -21,6 +21,7 @@ bool FrameThunk() { return g_frame(); }
 class StoryGame : public T_StoryGame {
  public:
   using T_Game::bigChainChoice;
+  using T_Game::elementRespawners;
   using T_Game::levelSummaryWindow;
 };
 
@@ -197,7 +198,11 @@ TEST_F(Story, LivesAreLostRefilledAndTheLastOneEndsTheGame) {
 
 TEST_F(Story, TimelessPlayNeverLosesTimeAndEndsWithoutTheBonus) {
   profile_->timeless = 1;
+  RunGameLua("story_level[1].element_respawner = { { type = 26, data = { 1, 1, 1, 1, 1, 1 } },"
+             " { type = 2, data = { 1, 1, 1, 1, 1, 1 } } }");
   PlayLevel(1);
+  ASSERT_EQ(game_->elementRespawners.size(), 1u);  // the time element's is gone
+  EXPECT_EQ(game_->elementRespawners[0].getType(), 2);
   const int left = game_->getTimer().getTimeLeft();
   RunUntil([] { return false; }, false, 200);
   EXPECT_EQ(game_->getGameState(), GS_PLAYING);
