@@ -635,6 +635,17 @@ inline constexpr const char* kSoundMenuMoveNormal = "menu_move_normal";
 inline constexpr const char* kSoundSpecialFigure = "special_figure";
 // "element_select_0" and on: one of them, picked at random, sounds as a line grows.
 inline constexpr int kSelectSoundCount = 5;
+// The story game's sounds: its level's start, the field coming and going, lives, the time
+// bonus's tick and the level end's tune.
+inline constexpr const char* kSoundLevelStart = "level";
+inline constexpr const char* kSoundFieldIn = "gamefield_in";
+inline constexpr const char* kSoundPetAppear = "pet_app";
+inline constexpr const char* kSoundLoseLife = "lose_life";
+inline constexpr const char* kSoundGameOver = "gameover";
+inline constexpr const char* kSoundGameOverSpeech = "boy_speak_gameover";
+inline constexpr const char* kSoundFieldOut = "gamefield_out";
+inline constexpr const char* kSoundTimeBonus = "time_bonus";
+inline constexpr const char* kMusicEndLevel = "music_endlevel";
 inline constexpr const char* kSounds[] = {kSoundElementFall,
                                           kSoundPathOpen,
                                           kSoundBonusDel,
@@ -651,7 +662,16 @@ inline constexpr const char* kSounds[] = {kSoundElementFall,
                                           kMusicMenu,
                                           kSoundSummaryAppear,
                                           kSoundSummaryBest,
-                                          kSoundTip};
+                                          kSoundTip,
+                                          kSoundLevelStart,
+                                          kSoundFieldIn,
+                                          kSoundPetAppear,
+                                          kSoundLoseLife,
+                                          kSoundGameOver,
+                                          kSoundGameOverSpeech,
+                                          kSoundFieldOut,
+                                          kSoundTimeBonus,
+                                          kMusicEndLevel};
 
 // The game's constants, the global table `game_constans` of the game data, by form. The
 // game reads every key when it is built, so a missing one stops the build, not the play.

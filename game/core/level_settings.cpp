@@ -112,8 +112,8 @@ LevelSettings readLevelSettings(const TRV_LuaValue& level, LevelMode mode,
   s.animalType = r.Int("field_animal_type");
   s.maxTime = r.Int("max_time");
   s.startTime = r.Int("start_time");
-  r.Int("award_gold_coins");
-  r.Int("award_photo");
+  s.awardGoldCoins = r.Int("award_gold_coins");
+  s.awardPhoto = r.Int("award_photo");
   s.awardWallpaper = r.Int("award_wallpaper");
   s.specialFigure = r.Rows("special_figure");
   s.elementRespawners = r.Respawners("element_respawner");
@@ -123,8 +123,8 @@ LevelSettings readLevelSettings(const TRV_LuaValue& level, LevelMode mode,
   if (mode == LevelMode::kStory) {
     s.background = r.Str("background_sprite");
     s.nextBackground = r.Str("next_background_sprite");
-    r.Int("bonus_level_number");
-    r.Int("award_life");
+    s.bonusLevelNumber = r.Int("bonus_level_number");
+    s.awardLife = r.Int("award_life");
   } else {
     s.randomPathParams = r.IntList("random_path_params");
     for (const std::vector<int>& row : r.Rows("boxes_accumulation")) {

@@ -29,7 +29,8 @@ struct LevelSettings {
   int animalType = 0;
   std::string background, nextBackground;  // story only
   int maxTime = 0, startTime = 0;
-  int awardWallpaper = 0;
+  int awardWallpaper = 0, awardGoldCoins = 0, awardPhoto = 0;
+  int bonusLevelNumber = 0, awardLife = 0;  // story only
   std::vector<std::vector<int>> specialFigure;  // rows of 0 and 1
   std::vector<LevelRespawner> elementRespawners, bonusRespawners;
   std::vector<int> bigChain, giganticChain;

@@ -11,6 +11,7 @@
 #include "engine/media/sound.h"
 #include "game/core/game_lua.h"
 #include "game/core/level_settings.h"
+#include "game/core/data_names.h"
 #include "game/core/module_manager.h"
 #include "game/core/number_text.h"
 #include "game/core/profile.h"
@@ -78,15 +79,11 @@ void T_StoryGame::setupLevel(int n) {
   const std::string name = "story_level[" + std::to_string(n) + "]";
   auto fail = [&](const std::string& why) { throw StoryLevelError(name + ": " + why); };
   LevelSettings lvl;
-  int awards[4] = {};
   try {
     const TRV_LuaValue table = getGameLua().Get("story_level").GetIndex(n);
     std::vector<LevelProblem> problems;
     lvl = readLevelSettings(table, LevelMode::kStory, problems);
     if (!problems.empty()) fail(problems.front().entry + ": " + problems.front().text);
-    const char* awardKeys[] = {"bonus_level_number", "award_life", "award_gold_coins",
-                               "award_photo"};
-    for (int i = 0; i < 4; ++i) awards[i] = table.GetField(awardKeys[i]).ToInt();
     field.reset();
     field.load(table, name);
     elementRespawners.clear();
@@ -135,10 +132,10 @@ void T_StoryGame::setupLevel(int n) {
       lvl.awardWallpaper >= 0 && lvl.awardWallpaper <= T_TamberlinProfile::WALLPAPERS
           ? lvl.awardWallpaper
           : 0;
-  bonusLevelNumber = awards[0];
-  awardLife = awards[1];
-  awardGoldCoins = awards[2];
-  awardPhoto = awards[3];
+  bonusLevelNumber = lvl.bonusLevelNumber;
+  awardLife = lvl.awardLife;
+  awardGoldCoins = lvl.awardGoldCoins;
+  awardPhoto = lvl.awardPhoto;
 
   timeBonusText.SetText(fillNumberText(timeBonusMask, {0}));
   startInfo = std::make_unique<T_GameStartInfo>(n);
@@ -192,7 +189,7 @@ void T_StoryGame::updateLevelIntro() {
   switch (levelIntroPhase) {
     case 0:
       startInfoAppearFx.Restart();
-      SND_Play("level");
+      SND_Play(data_names::kSoundLevelStart);
       playMusicNumber(musicNumber);
       levelIntroPhase = 1;
       break;
@@ -233,7 +230,7 @@ void T_StoryGame::updateFieldAppear() {
       }
       fieldAppearFx.GetPos(fieldOrigin);
       gameTimeStream.SetScale(0);
-      SND_Play("gamefield_in");
+      SND_Play(data_names::kSoundFieldIn);
       fieldAppearPhase = 1;
       break;
     case 1:
@@ -259,7 +256,7 @@ void T_StoryGame::updateFieldAppear() {
       field.update(v.x1, v.y1, v.x2, v.y2);
       timer.Update(gameTimeStream.GetDelta());
       if (timer.getDisplayedTime() == timer.getTimeLeft() && !field.hasOverlays()) {
-        SND_Play("pet_app");
+        SND_Play(data_names::kSoundPetAppear);
         fieldAppearPhase = 4;
       }
       break;
@@ -282,10 +279,10 @@ void T_StoryGame::loseLife() {
   const GameModeData* record = StoryRecord();
   if (!record || record->life < 1) {
     gameOver();
-    SND_Play("gameover");
+    SND_Play(data_names::kSoundGameOver);
     return;
   }
-  SND_Play("lose_life");
+  SND_Play(data_names::kSoundLoseLife);
   lifeLostPhase = 0;
   requestInputMode(INPUT_NONE);
   requestState(GS_LIFE_LOST);
@@ -360,7 +357,7 @@ void T_StoryGame::updateGameOver() {
   switch (gameOverPhase) {
     case 0:
       textGameOverAppearFx.Restart();
-      SND_Play("boy_speak_gameover");
+      SND_Play(data_names::kSoundGameOverSpeech);
       gameOverPhase = 1;
       break;
     case 1:

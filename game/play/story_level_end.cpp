@@ -5,6 +5,7 @@
 #include "engine/core/timing.h"
 #include "engine/media/screen_transition.h"
 #include "engine/media/sound.h"
+#include "game/core/data_names.h"
 #include "game/core/module_manager.h"
 #include "game/core/number_text.h"
 #include "game/core/profile.h"
@@ -88,7 +89,7 @@ void T_StoryGame::levelComplete() {
         fx->Restart();
       }
       fieldDisappearFx.GetPos(fieldOrigin);
-      SND_PlayMusic("music_endlevel", -1, 0);
+      SND_PlayMusic(data_names::kMusicEndLevel, -1, 0);
       endScore = record ? record->score : 0;
       displayedScore = static_cast<float>(endScore);
       bonusTicks = 0;
@@ -101,7 +102,7 @@ void T_StoryGame::levelComplete() {
     case 1:
       animalDisappearFx.Update(0);
       if (animalDisappearFx.IsFinished()) {
-        SND_Play("gamefield_out");
+        SND_Play(data_names::kSoundFieldOut);
         levelEndPhase = 2;
       }
       break;
@@ -129,7 +130,7 @@ void T_StoryGame::levelComplete() {
       timeBonusText.SetText(fillNumberText(timeBonusMask, {bonus}));
       if (constants.time_bonus_score_sound * bonusTicks < bonus) {
         ++bonusTicks;
-        SND_Play("time_bonus");
+        SND_Play(data_names::kSoundTimeBonus);
       }
       if (record) record->score = endScore + bonus;
       displayedScore = static_cast<float>(endScore + bonus);
@@ -154,7 +155,7 @@ void T_StoryGame::levelComplete() {
       break;
     case 7:
       SCRCONV_StartFadingLight(0, 0);
-      SND_PlayMusic("music_endlevel", -1, 0);
+      SND_PlayMusic(data_names::kMusicEndLevel, -1, 0);
       levelEndPhase = 8;
       break;
     case 8:

@@ -44,6 +44,7 @@ class Story : public DialogFixture {
     profile_->trophies.fill(1);  // no trophy interrupts a win unless a test asks
     profile_->timeless = 0;
     record_ = profile_->getModeRecord();
+    RunGameLua("story_level[1].award_life = 0; story_level[1].award_wallpaper = 0");
     // The later levels stand in for the data still to come.
     RunGameLua("for n = 1, 50 do story_level[n] = story_level[n] or story_level[1] end");
     *record_ = {3, 0, 0, 1, 1};
@@ -235,6 +236,31 @@ TEST_F(Story, TheLevelEndPaysTheTimeBonusAndLeadsOn) {
   game_->levelSummaryWindow.Close();
   ASSERT_TRUE(RunToState(GS_LEVEL_INTRO));
   EXPECT_EQ(game_->getLevelNumber(), 2);
+  EXPECT_TRUE(getModulManager().isEmpty());
+}
+
+// An extra life comes as the level end begins; a wallpaper not yet owned shows the
+// wallpapers screen over the live game, and the level end goes on when it returns.
+TEST_F(Story, TheLevelEndAwardsALifeAndAWallpaper) {
+  RunGameLua("story_level[1].award_life = 1; story_level[1].award_wallpaper = 2");
+  profile_->wallpapers.fill(0);
+  PlayLevel(1);
+  game_->levelWon();
+  RunUntil([] { return true; });
+  RunUntil([] { return true; });
+  EXPECT_EQ(record_->life, 4);
+  ASSERT_TRUE(RunUntil([] { return !getModulManager().isEmpty(); }));
+  EXPECT_EQ(TakeCommands(), (Commands{{CMD_CREATE_MODULE, MODULE_WALLPAPERS},
+                                      {CMD_SET_CURRENT, MODULE_WALLPAPERS}}));
+  EXPECT_EQ(profile_->new_wallpaper, 2);
+  EXPECT_EQ(profile_->returnModule, MODULE_GAME);
+  ASSERT_TRUE(RunUntil([&] { return game_->getLevelEndPhase() == 9; }));
+
+  // Owned already: no second visit.
+  profile_->wallpapers[1] = 1;
+  PlayLevel(1);
+  game_->levelWon();
+  ASSERT_TRUE(RunUntil([&] { return game_->getLevelEndPhase() == 9; }));
   EXPECT_TRUE(getModulManager().isEmpty());
 }
 
