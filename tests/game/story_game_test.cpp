@@ -264,6 +264,52 @@ TEST_F(Story, TheLevelEndAwardsALifeAndAWallpaper) {
   EXPECT_TRUE(getModulManager().isEmpty());
 }
 
+// The first trophy not owned whose condition holds interrupts the win, in the order 8, 9,
+// 10, 3, 4; the progress moves only once no trophy is left to give.
+TEST_F(Story, AWinAwardsTheFirstTrophyDueAndOnlyThenEnds) {
+  Start(1);
+  const T_GameConstants c = game_->getConstants();  // a copy: each case builds a new game
+  struct Case {
+    int current, warning, helper;
+    std::vector<int> owned;
+    int awarded;  // -1: none, the level ends
+  };
+  const int last = c.last_level;
+  const Case cases[] = {
+      {last, 0, 0, {}, 8},
+      {1, c.trophy_level_warning1 - 1, c.trophy_level_helper2 - 1, {}, 9},
+      {1, c.trophy_level_warning2 - 1, 0, {9}, 10},
+      {1, 0, c.trophy_level_helper1 - 1, {}, 3},
+      {1, 0, c.trophy_level_helper2 - 1, {3}, 4},
+      {1, c.trophy_level_warning1 - 2, c.trophy_level_helper1 - 2, {}, -1},
+      {last, 0, 0, {8}, -1},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.awarded);
+    profile_->trophies.fill(0);
+    for (int t : k.owned) profile_->trophies[t] = 1;
+    *record_ = {3, 0, 0, k.current, k.current};
+    profile_->td_levels_wo_warning = k.warning;
+    profile_->td_levels_wo_helpres = k.helper;
+    profile_->new_trophy = -1;
+    game_->levelWon();
+    RunUntil([] { return true; });
+    if (k.awarded >= 0) {
+      EXPECT_EQ(game_->getGameState(), GS_TROPHY_PAUSE);
+      EXPECT_EQ(profile_->new_trophy, k.awarded);
+      EXPECT_EQ(profile_->trophies[k.awarded], 1);
+      EXPECT_EQ(record_->current_level, k.current);
+      EXPECT_EQ(profile_->td_levels_wo_warning, k.warning);
+    } else {
+      EXPECT_EQ(game_->getGameState(), GS_LEVEL_END);
+      EXPECT_EQ(profile_->new_trophy, -1);
+      EXPECT_EQ(profile_->td_levels_wo_warning, k.warning + 1);
+      EXPECT_EQ(profile_->td_levels_wo_helpres, k.helper + 1);
+    }
+    Start(1);
+  }
+}
+
 TEST_F(Story, AReplayedLevelMovesOnlyTheCurrentLevel) {
   *record_ = {3, 0, 0, 3, 1};
   PlayLevel(1);
