@@ -306,6 +306,8 @@ class T_Game : public TRV_I_Module, public IRunningGame {
   void handleDevKeys();
 #endif
   void runStateUpdate();
+  // Both pet sprites flipped (facing left) or not, with the matching hot spots.
+  void facePet(bool flipped);
   void drawView();
   // An open dialog runs in place of play; answers whether one did.
   bool processDialogs();

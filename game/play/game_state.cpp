@@ -138,6 +138,16 @@ void T_Game::awardTrophy(int trophy) {
   trophyPausePhase = 0;
 }
 
+void T_Game::facePet(bool flipped) {
+  if (!petIdleSprite || !petWalkSprite) return;
+  const float* idle = flipped ? petIdleFlippedHotSpot : petIdleHotSpot;
+  const float* walk = flipped ? petWalkFlippedHotSpot : petWalkHotSpot;
+  petIdleSprite->SetFlip(flipped, false);
+  petWalkSprite->SetFlip(flipped, false);
+  petIdleSprite->SetHotSpot(idle[0], idle[1]);
+  petWalkSprite->SetHotSpot(walk[0], walk[1]);
+}
+
 void T_Game::Process() {
 #ifdef TAMBERLIN_DEV_KEYS
   if (Hge()->Input_GetKeyState(kVirtualKeyF6)) awardTrophy(kNoTrophy);
@@ -148,13 +158,7 @@ void T_Game::Process() {
   if (petIdleSprite && petWalkSprite && petPathIndex + 1 < static_cast<int>(path.size())) {
     const int nextCol = path[petPathIndex + 1].x;
     if (nextCol == petCol + 1 || nextCol == petCol - 1) {
-      const bool flip = nextCol < petCol;
-      const float* idle = flip ? petIdleFlippedHotSpot : petIdleHotSpot;
-      const float* walk = flip ? petWalkFlippedHotSpot : petWalkHotSpot;
-      petIdleSprite->SetFlip(flip, false);
-      petWalkSprite->SetFlip(flip, false);
-      petIdleSprite->SetHotSpot(idle[0], idle[1]);
-      petWalkSprite->SetHotSpot(walk[0], walk[1]);
+      facePet(nextCol < petCol);
     }
   }
 

@@ -153,15 +153,7 @@ void T_StoryGame::setupLevel(int n) {
   petCol = path[0].x;
   petRow = path[0].y;
   // The pet faces along the path's first step.
-  const bool flip = path[0].x == path[1].x + 1;
-  if (petIdleSprite && petWalkSprite) {
-    const float* idle = flip ? petIdleFlippedHotSpot : petIdleHotSpot;
-    const float* walk = flip ? petWalkFlippedHotSpot : petWalkHotSpot;
-    petIdleSprite->SetFlip(flip, false);
-    petWalkSprite->SetFlip(flip, false);
-    petIdleSprite->SetHotSpot(idle[0], idle[1]);
-    petWalkSprite->SetHotSpot(walk[0], walk[1]);
-  }
+  facePet(path[0].x == path[1].x + 1);
   if (timeless()) {
     for (TRV_WeightedChoice* choice : {&bigChainChoice, &giganticChainChoice}) {
       choice->SetWeight(kTimeElementEntry, 0);

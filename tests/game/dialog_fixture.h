@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -156,6 +157,25 @@ class DialogFixture : public ShippedGame {
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
+  }
+
+  // Frames of the real loop, so that effects run on its measured frame time: each runs
+  // `frame` inside a scene until it answers true.
+  void RunLoop(const std::function<bool()>& frame) {
+    static std::function<bool()> current;
+    current = [&] {
+      hge_->Gfx_BeginScene();
+      const bool done = frame();
+      hge_->Gfx_EndScene();
+      platform::NullGfx_Log()->Reset();
+      return done;
+    };
+    hge_->Gfx_EndScene();
+    hge_->System_SetState(HGE_FRAMEFUNC, +[] { return current(); });
+    EXPECT_TRUE(hge_->System_Start());
+    hge_->System_SetState(HGE_FRAMEFUNC, static_cast<hgeCallback>(nullptr));
+    hge_->Gfx_BeginScene();
+    current = nullptr;
   }
 
   static constexpr int kFrameMs = 20;

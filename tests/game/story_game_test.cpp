@@ -14,9 +14,6 @@
 
 namespace {
 
-std::function<bool()> g_frame;
-bool FrameThunk() { return g_frame(); }
-
 // The story game with its level-end and lives parts in reach of the tests.
 class StoryGame : public T_StoryGame {
  public:
@@ -54,7 +51,6 @@ class Story : public DialogFixture {
   void TearDown() override {
     game_.reset();
     TakeCommands();
-    g_frame = nullptr;
     DialogFixture::TearDown();
   }
 
@@ -69,22 +65,14 @@ class Story : public DialogFixture {
   bool RunUntil(const std::function<bool()>& done, bool left = false, int limit = 2000) {
     int frames = 0;
     bool reached = false;
-    g_frame = [&] {
-      hge_->Gfx_BeginScene();
+    RunLoop([&] {
       Frame(400, 300, left);
       SCRCONV_Update();
       game_->Process();
       SCRCONV_Draw();
-      hge_->Gfx_EndScene();
-      platform::NullGfx_Log()->Reset();
       reached = done();
       return reached || ++frames >= limit;
-    };
-    hge_->Gfx_EndScene();
-    hge_->System_SetState(HGE_FRAMEFUNC, FrameThunk);
-    EXPECT_TRUE(hge_->System_Start());
-    hge_->System_SetState(HGE_FRAMEFUNC, static_cast<hgeCallback>(nullptr));
-    hge_->Gfx_BeginScene();
+    });
     return reached;
   }
   bool RunToState(int state, bool clicking = false) {

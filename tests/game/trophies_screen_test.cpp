@@ -17,9 +17,6 @@ namespace {
 
 using State = TTropiesScreen::State;
 
-std::function<bool()> g_frame;
-bool FrameThunk() { return g_frame(); }
-
 // Where trophy t stands in the shipped cabinet, and a point on no trophy.
 int TrophyX(int t) { return 170 + (t % 5) * 115; }
 int TrophyY(int t) { return 156 + (t / 5) * 120; }
@@ -40,7 +37,6 @@ class TrophiesScreen : public DialogFixture {
   void TearDown() override {
     screen_.reset();
     while (!getModulManager().isEmpty()) getModulManager().popCommand();
-    g_frame = nullptr;
     DialogFixture::TearDown();
   }
 
@@ -53,22 +49,14 @@ class TrophiesScreen : public DialogFixture {
                 bool left = false, int limit = 600) {
     int frames = 0;
     bool reached = false;
-    g_frame = [&] {
-      hge_->Gfx_BeginScene();
+    RunLoop([&] {
       Frame(x, y, left);
       SCRCONV_Update();
       screen_->Process();
       SCRCONV_Draw();
-      hge_->Gfx_EndScene();
-      platform::NullGfx_Log()->Reset();
       reached = done();
       return reached || ++frames >= limit;
-    };
-    hge_->Gfx_EndScene();
-    hge_->System_SetState(HGE_FRAMEFUNC, FrameThunk);
-    EXPECT_TRUE(hge_->System_Start());
-    hge_->System_SetState(HGE_FRAMEFUNC, static_cast<hgeCallback>(nullptr));
-    hge_->Gfx_BeginScene();
+    });
     return reached;
   }
   bool RunFrames(int n, int x = kAwayX, int y = kAwayY, bool left = false) {
