@@ -48,8 +48,8 @@ void BM_QuadBatch(benchmark::State& state) {
   std::vector<hgeQuad> quads;
   for (int i = 0; i < kSprites; ++i) quads.push_back(SpriteQuad(i, 1));
   platform::Batcher batcher(backend, 800, 600);
-  backend->BeginScene();
   for (auto _ : state) {
+    backend->BeginScene();
     for (const hgeQuad& q : quads) batcher.AddQuad(q, tex);
     batcher.Flush();
     glFinish();
@@ -70,8 +70,8 @@ void BM_QuadBatch_Floor(benchmark::State& state) {
   std::vector<hgeQuad> quads;
   for (int i = 0; i < kSprites; ++i) quads.push_back(SpriteQuad(i, 1));
   std::vector<platform::BatchVertex> vertices(kSprites * 4);
-  backend->BeginScene();
   for (auto _ : state) {
+    backend->BeginScene();
     platform::BatchVertex* out = vertices.data();
     for (const hgeQuad& q : quads) {
       for (const hgeVertex& v : q.v) *out++ = {v.x, v.y, v.tx, v.ty, v.col};

@@ -13,7 +13,8 @@ namespace platform {
 
 class Batcher {
  public:
-  static constexpr int kMaxQuads = 4096;
+  // The most whose vertices 16-bit indices can still address.
+  static constexpr int kMaxQuads = 16383;
   static constexpr size_t kMaxVertices = kMaxQuads * 4;
 
   Batcher(GfxBackend* backend, int target_w, int target_h);

@@ -44,7 +44,7 @@ class GfxBackend {
   virtual void FreeTexture(uintptr_t id) = 0;
 
   virtual void BeginScene() = 0;
-  // Keeps the finished frame as the last complete one and shows it.
+  // Shows the finished frame; it is the last complete one from then on.
   virtual void EndScene() = 0;
   virtual void Clear(DWORD color) = 0;
   virtual void SetClipping(const ClipRect& clip) = 0;
@@ -53,6 +53,8 @@ class GfxBackend {
   virtual void Draw(const Batch& batch) = 0;
   // The last complete frame as RGBA rows, bottom row first.
   virtual bool ReadFrame(std::vector<uint8_t>* rgba) = 0;
+  // Draw calls the last finished scene made.
+  virtual int DrawCalls() const = 0;
 
   virtual bool SetWindowed(bool windowed) = 0;
   virtual void SetTitle(const char* title) = 0;

@@ -4,9 +4,11 @@
 #include <SDL_image.h>
 #include <epoxy/gl.h>
 
+#include <cmath>
 #include <vector>
 
 #include "platform/batcher.h"
+#include "platform/loop.h"
 
 namespace platform {
 
@@ -63,6 +65,7 @@ bool CompileShader(GLenum type, const char* source, GLuint* out, std::string* er
   return true;
 }
 
+// A scene-size texture with a framebuffer on it, cleared to black.
 GLuint MakeTarget(int w, int h, GLuint* texture) {
   glGenTextures(1, texture);
   glBindTexture(GL_TEXTURE_2D, *texture);
@@ -86,39 +89,35 @@ class GlBackend : public GfxBackend {
   bool Open(const VideoConfig& config, std::string* error);
 
   uintptr_t CreateTexture(int width, int height, const uint8_t* rgba) override;
-  void FreeTexture(uintptr_t id) override {
-    GLuint tex = static_cast<GLuint>(id);
-    if (bound_tex_ == tex) bound_tex_ = 0;
-    glDeleteTextures(1, &tex);
-  }
+  void FreeTexture(uintptr_t id) override;
 
-  void BeginScene() override {
-    glBindFramebuffer(GL_FRAMEBUFFER, scene_fbo_);
-    glViewport(0, 0, width_, height_);
-  }
-  void EndScene() override { Present(true); }
+  void BeginScene() override;
+  void EndScene() override;
   void Clear(DWORD color) override {
-    glClearColor(GETR(color) / 255.0f, GETG(color) / 255.0f, GETB(color) / 255.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
+    Command c;
+    c.kind = Command::kClear;
+    c.color = color;
+    Record(c);
+    RunClear(color);
   }
   void SetClipping(const ClipRect& clip) override {
     clip_ = clip;
-    ApplyClipping();
+    Command c;
+    c.kind = Command::kClip;
+    c.clip = clip;
+    Record(c);
+    ApplyScissor();
   }
   // The transform is applied per batch by the vertex shader.
   void SetTransform(const TransformParams&) override {}
   void Draw(const Batch& batch) override;
   bool ReadFrame(std::vector<uint8_t>* rgba) override;
+  int DrawCalls() const override { return last_draw_calls_; }
 
   bool SetWindowed(bool windowed) override;
   void SetTitle(const char* title) override { SDL_SetWindowTitle(window_, title); }
   void SetMouseHidden(bool hidden) override { SDL_ShowCursor(hidden ? SDL_DISABLE : SDL_ENABLE); }
-  void HandleEvent(const SDL_Event& event) override {
-    if (event.type == SDL_WINDOWEVENT && event.window.windowID == SDL_GetWindowID(window_) &&
-        event.window.event == SDL_WINDOWEVENT_EXPOSED) {
-      Present(false);
-    }
-  }
+  void HandleEvent(const SDL_Event& event) override;
   bool WindowToScene(float wx, float wy, float* sx, float* sy) override {
     int ww = 0, wh = 0, dw = 0, dh = 0;
     SDL_GetWindowSize(window_, &ww, &wh);
@@ -127,36 +126,72 @@ class GlBackend : public GfxBackend {
   }
 
  private:
-  void ApplyClipping() {
-    if (!clip_.on) {
-      glDisable(GL_SCISSOR_TEST);
-      return;
-    }
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(clip_.x, height_ - (clip_.y + clip_.h), clip_.w, clip_.h);
+  // What a scene did, in order, so the last picture can be drawn again on demand instead of
+  // being copied every frame.
+  struct Command {
+    enum Kind { kClear, kClip, kDraw } kind = kDraw;
+    DWORD color = 0;
+    ClipRect clip;
+    Primitive primitive = Primitive::kQuads;
+    GLuint tex = 0;
+    int blend = BLEND_DEFAULT;
+    Affine transform;
+    size_t first = 0;
+    int count = 0;
+  };
+  struct Frame {
+    ClipRect start_clip;  // clipping carries over from the scene before
+    std::vector<Command> commands;
+    std::vector<BatchVertex> vertices;
+    bool Uses(GLuint tex) const;
+  };
+  void Record(const Command& command) {
+    if (in_scene_) frames_[current_].commands.push_back(command);
   }
-  // Shows the last complete frame; with copy, the scene just finished becomes that frame.
-  void Present(bool copy);
+  bool Referenced(GLuint tex) const { return frames_[0].Uses(tex) || frames_[1].Uses(tex); }
+
+  // Binds the window's back buffer with the letterbox of its present size as the viewport,
+  // and blackens the bars, the only part of the window the scene does not cover.
+  void EnterWindow();
+  // Binds the scene-size target (snapshots) with the whole of it as the viewport.
+  void EnterShotTarget();
+  // The scene's box or the clip within it, in the target's pixels.
+  void ApplyScissor();
+  void RunClear(DWORD color);
+  void RunDraw(const Command& command, const BatchVertex* vertices);
+  // The last complete scene drawn again, over black, into the bound target.
+  void Replay();
+  // The last picture again in the window (expose, a resize or a mode switch with no frames).
+  void Redraw();
 
   int width_, height_;
   SDL_Window* window_ = nullptr;
   SDL_GLContext context_ = nullptr;
   bool video_init_ = false;
   GLuint program_ = 0, vao_ = 0, vbo_ = 0, ibo_ = 0, white_ = 0;
-  GLuint scene_tex_ = 0, scene_fbo_ = 0, last_tex_ = 0, last_fbo_ = 0;
+  GLuint shot_tex_ = 0, shot_fbo_ = 0;  // the scene-size target snapshots are drawn into
+  // The scene being drawn and the last complete one.
+  Frame frames_[2];
+  int current_ = 0;
+  // Freed while a recorded scene still draws with them; deleted once none does.
+  std::vector<GLuint> doomed_;
+  bool in_scene_ = false;
+  WindowActivity activity_;  // no frames run while it is not active
+  int target_w_ = 0, target_h_ = 0;
+  Rect box_;  // the scene in the bound target, origin top-left
   GLint u_row0_ = -1, u_row1_ = -1, u_color_add_ = -1;
   GLuint bound_tex_ = 0;
   int bound_blend_ = -1;
   Affine bound_matrix_;
   ClipRect clip_;
+  int draw_calls_ = 0, last_draw_calls_ = 0;
 };
 
 GlBackend::~GlBackend() {
   if (context_) {
-    const GLuint textures[] = {white_, scene_tex_, last_tex_};
-    glDeleteTextures(3, textures);
-    const GLuint fbos[] = {scene_fbo_, last_fbo_};
-    glDeleteFramebuffers(2, fbos);
+    const GLuint textures[] = {white_, shot_tex_};
+    glDeleteTextures(2, textures);
+    glDeleteFramebuffers(1, &shot_fbo_);
     const GLuint buffers[] = {vbo_, ibo_};
     glDeleteBuffers(2, buffers);
     glDeleteVertexArrays(1, &vao_);
@@ -180,7 +215,7 @@ bool GlBackend::Open(const VideoConfig& config, std::string* error) {
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   // An opaque window: the scene's alpha never reaches a compositor.
   SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 0);
-  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_RESIZABLE;
   if (!config.windowed) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   window_ = SDL_CreateWindow(config.title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width_,
                              height_, flags);
@@ -258,16 +293,32 @@ bool GlBackend::Open(const VideoConfig& config, std::string* error) {
 
   const uint8_t white[4] = {255, 255, 255, 255};
   white_ = static_cast<GLuint>(CreateTexture(1, 1, white));
-  last_fbo_ = MakeTarget(width_, height_, &last_tex_);
-  scene_fbo_ = MakeTarget(width_, height_, &scene_tex_);
-  glEnable(GL_BLEND);
-  glActiveTexture(GL_TEXTURE0);
+  shot_fbo_ = MakeTarget(width_, height_, &shot_tex_);
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
     *error = "off-screen target incomplete";
     return false;
   }
-  BeginScene();
+  glEnable(GL_BLEND);
+  glActiveTexture(GL_TEXTURE0);
+  EnterWindow();
   return true;
+}
+
+bool GlBackend::Frame::Uses(GLuint tex) const {
+  for (const Command& c : commands) {
+    if (c.kind == Command::kDraw && c.tex == tex) return true;
+  }
+  return false;
+}
+
+void GlBackend::FreeTexture(uintptr_t id) {
+  const GLuint tex = static_cast<GLuint>(id);
+  if (Referenced(tex)) {
+    doomed_.push_back(tex);
+    return;
+  }
+  if (bound_tex_ == tex) bound_tex_ = 0;
+  glDeleteTextures(1, &tex);
 }
 
 uintptr_t GlBackend::CreateTexture(int width, int height, const uint8_t* rgba) {
@@ -285,63 +336,180 @@ uintptr_t GlBackend::CreateTexture(int width, int height, const uint8_t* rgba) {
 }
 
 void GlBackend::Draw(const Batch& batch) {
-  const GLuint tex = batch.backend_tex ? static_cast<GLuint>(batch.backend_tex) : white_;
-  if (tex != bound_tex_) {
-    glBindTexture(GL_TEXTURE_2D, tex);
-    bound_tex_ = tex;
+  Frame& frame = frames_[current_];
+  Command c;
+  c.primitive = batch.primitive;
+  c.tex = batch.backend_tex ? static_cast<GLuint>(batch.backend_tex) : white_;
+  c.blend = batch.blend;
+  c.transform = batch.transform;
+  c.count = batch.vertex_count;
+  const BatchVertex* vertices = batch.vertices;
+  if (in_scene_) {
+    c.first = frame.vertices.size();
+    frame.vertices.insert(frame.vertices.end(), batch.vertices,
+                          batch.vertices + batch.vertex_count);
+    frame.commands.push_back(c);
   }
-  if (batch.blend != bound_blend_) {
-    const BlendState blend = BlendStateFor(batch.blend);
+  RunDraw(c, vertices);
+  ++draw_calls_;
+}
+
+void GlBackend::RunDraw(const Command& c, const BatchVertex* vertices) {
+  if (c.tex != bound_tex_) {
+    glBindTexture(GL_TEXTURE_2D, c.tex);
+    bound_tex_ = c.tex;
+  }
+  if (c.blend != bound_blend_) {
+    const BlendState blend = BlendStateFor(c.blend);
     glUniform1i(u_color_add_, blend.color_add ? 1 : 0);
     // The target's own alpha stays opaque.
     glBlendFuncSeparate(GL_SRC_ALPHA, blend.alpha_blend ? GL_ONE_MINUS_SRC_ALPHA : GL_ONE, GL_ZERO,
                         GL_ONE);
-    bound_blend_ = batch.blend;
+    bound_blend_ = c.blend;
   }
-  if (!(batch.transform == bound_matrix_)) {
-    const Affine& m = batch.transform;
+  if (!(c.transform == bound_matrix_)) {
+    const Affine& m = c.transform;
     glUniform3f(u_row0_, m.a, m.b, m.tx);
     glUniform3f(u_row1_, m.c, m.d, m.ty);
     bound_matrix_ = m;
   }
-  glBufferData(GL_ARRAY_BUFFER, batch.vertex_count * sizeof(BatchVertex), batch.vertices,
-               GL_STREAM_DRAW);
-  if (batch.primitive == Primitive::kQuads) {
-    glDrawElements(GL_TRIANGLES, batch.vertex_count / 4 * 6, GL_UNSIGNED_SHORT, nullptr);
+  glBufferData(GL_ARRAY_BUFFER, c.count * sizeof(BatchVertex), vertices, GL_STREAM_DRAW);
+  if (c.primitive == Primitive::kQuads) {
+    glDrawElements(GL_TRIANGLES, c.count / 4 * 6, GL_UNSIGNED_SHORT, nullptr);
   } else {
-    glDrawArrays(GL_LINES, 0, batch.vertex_count);
+    glDrawArrays(GL_LINES, 0, c.count);
   }
 }
 
-void GlBackend::Present(bool copy) {
-  glDisable(GL_SCISSOR_TEST);
-  if (copy) {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, scene_fbo_);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, last_fbo_);
-    glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT,
-                      GL_NEAREST);
-  }
-  int dw = 0, dh = 0;
-  SDL_GL_GetDrawableSize(window_, &dw, &dh);
-  const Rect box = Letterbox(width_, height_, dw, dh);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  glClearColor(0, 0, 0, 1);
+void GlBackend::RunClear(DWORD color) {
+  glClearColor(GETR(color) / 255.0f, GETG(color) / 255.0f, GETB(color) / 255.0f, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, last_fbo_);
-  const int gy = dh - (box.y + box.h);  // GL rows count from the bottom
-  glBlitFramebuffer(0, 0, width_, height_, box.x, gy, box.x + box.w, gy + box.h,
-                    GL_COLOR_BUFFER_BIT, GL_LINEAR);
+}
+
+void GlBackend::BeginScene() {
+  // A scene begun again without an end starts its record over.
+  Frame& frame = frames_[current_];
+  frame.commands.clear();
+  frame.vertices.clear();
+  frame.start_clip = clip_;
+  in_scene_ = true;
+  draw_calls_ = 0;
+  EnterWindow();
+}
+
+void GlBackend::EndScene() {
+  in_scene_ = false;
+  last_draw_calls_ = draw_calls_;
+  current_ ^= 1;
+  // The scene before the one just finished is of no more use.
+  frames_[current_].commands.clear();
+  frames_[current_].vertices.clear();
+  std::erase_if(doomed_, [this](GLuint tex) {
+    if (Referenced(tex)) return false;
+    if (bound_tex_ == tex) bound_tex_ = 0;
+    glDeleteTextures(1, &tex);
+    return true;
+  });
   SDL_GL_SwapWindow(window_);
-  glBindFramebuffer(GL_FRAMEBUFFER, scene_fbo_);
-  ApplyClipping();
+}
+
+void GlBackend::EnterWindow() {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  SDL_GL_GetDrawableSize(window_, &target_w_, &target_h_);
+  box_ = Letterbox(width_, height_, target_w_, target_h_);
+  const int gy = target_h_ - (box_.y + box_.h);  // GL rows count from the bottom
+  glViewport(box_.x, gy, box_.w, box_.h);
+  // Bars either side or below and above, in GL rows; a window of the scene's shape has none.
+  const Rect bars[] = {{0, 0, box_.x, target_h_},
+                       {box_.x + box_.w, 0, target_w_ - box_.x - box_.w, target_h_},
+                       {0, 0, target_w_, gy},
+                       {0, gy + box_.h, target_w_, target_h_ - gy - box_.h}};
+  glEnable(GL_SCISSOR_TEST);
+  glClearColor(0, 0, 0, 1);
+  for (const Rect& bar : bars) {
+    if (bar.w <= 0 || bar.h <= 0) continue;
+    glScissor(bar.x, bar.y, bar.w, bar.h);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+  ApplyScissor();
+}
+
+void GlBackend::EnterShotTarget() {
+  glBindFramebuffer(GL_FRAMEBUFFER, shot_fbo_);
+  target_w_ = width_;
+  target_h_ = height_;
+  box_ = Rect{0, 0, width_, height_};
+  glViewport(0, 0, width_, height_);
+  glEnable(GL_SCISSOR_TEST);
+  ApplyScissor();
+}
+
+void GlBackend::ApplyScissor() {
+  if (!clip_.on) {
+    glScissor(box_.x, target_h_ - (box_.y + box_.h), box_.w, box_.h);
+    return;
+  }
+  // Edges scale on their own, so clips that meet in the scene meet in the window.
+  auto sx = [&](int x) {
+    return box_.x + static_cast<int>(std::lround(double(x) * box_.w / width_));
+  };
+  auto sy = [&](int y) {
+    return box_.y + static_cast<int>(std::lround(double(y) * box_.h / height_));
+  };
+  const int x0 = sx(clip_.x), x1 = sx(clip_.x + clip_.w);
+  const int y0 = sy(clip_.y), y1 = sy(clip_.y + clip_.h);
+  glScissor(x0, target_h_ - y1, x1 - x0, y1 - y0);
+}
+
+void GlBackend::Replay() {
+  const Frame& last = frames_[current_ ^ 1];
+  const ClipRect live_clip = clip_;
+  clip_ = ClipRect{};
+  ApplyScissor();
+  RunClear(0);
+  clip_ = last.start_clip;
+  ApplyScissor();
+  for (const Command& c : last.commands) {
+    switch (c.kind) {
+      case Command::kClear:
+        RunClear(c.color);
+        break;
+      case Command::kClip:
+        clip_ = c.clip;
+        ApplyScissor();
+        break;
+      case Command::kDraw:
+        RunDraw(c, last.vertices.data() + c.first);
+        break;
+    }
+  }
+  clip_ = live_clip;
+}
+
+void GlBackend::Redraw() {
+  EnterWindow();
+  Replay();
+  SDL_GL_SwapWindow(window_);
+}
+
+void GlBackend::HandleEvent(const SDL_Event& event) {
+  if (event.type != SDL_WINDOWEVENT || event.window.windowID != SDL_GetWindowID(window_)) return;
+  activity_.Take(event);
+  const Uint8 id = event.window.event;
+  // While frames run the next one repaints the window.
+  if ((id == SDL_WINDOWEVENT_EXPOSED || id == SDL_WINDOWEVENT_SIZE_CHANGED) && !in_scene_ &&
+      !activity_.Active()) {
+    Redraw();
+  }
 }
 
 bool GlBackend::ReadFrame(std::vector<uint8_t>* rgba) {
+  EnterShotTarget();
+  Replay();
   rgba->resize(static_cast<size_t>(width_) * height_ * 4);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, last_fbo_);
   glPixelStorei(GL_PACK_ALIGNMENT, 4);
   glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, rgba->data());
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, scene_fbo_);
+  EnterWindow();
   return glGetError() == GL_NO_ERROR;
 }
 
@@ -353,7 +521,12 @@ bool GlBackend::SetWindowed(bool windowed) {
     SDL_SetWindowSize(window_, width_, height_);
     SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
   }
-  Present(false);
+  // Inside a scene the rest of it lands in the new letterbox; outside, the last picture shows.
+  if (in_scene_) {
+    EnterWindow();
+  } else {
+    Redraw();
+  }
   return true;
 }
 

@@ -1,7 +1,10 @@
-// The OpenGL 3.3 core backend on an SDL2 window: draws into an off-screen target of the
-// scene's size (RGBA8), keeps each finished frame as the last complete one, and shows it
-// letterboxed in the window at drawable size (black bars, linear filtering). Desktop full
-// screen and back keep the same context, so textures survive the switch.
+// The OpenGL 3.3 core backend on a resizable SDL2 window: each frame is drawn straight into
+// the window's back buffer, the scene scaled into its letterbox at drawable size (so HiDPI
+// screens get their own pixels) with black bars, and swapped. No picture is copied while
+// frames run: the last complete scene is kept as what it drew (clears, clips, batches) and
+// drawn again when its picture is asked for (a snapshot at scene size, an expose or resize
+// while no frames run, a mode switch between frames). Desktop full screen and back keep the
+// same context, so textures survive the switch.
 #pragma once
 
 #include <memory>

@@ -74,6 +74,27 @@ void FrameLoop::RestoreSignalHandlers() {
   g_installed = false;
 }
 
+void WindowActivity::Take(const SDL_Event& event) {
+  if (event.type != SDL_WINDOWEVENT) return;
+  switch (event.window.event) {
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+      focused_ = false;
+      break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+      focused_ = true;
+      break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+      minimised_ = true;
+      break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+      minimised_ = false;
+      break;
+    default:
+      break;
+  }
+}
+
 double FrameLoop::Period() const { return 1.0 / (rate_ > 0 ? rate_ : kNominalRate); }
 
 void FrameLoop::Restart() {
@@ -108,31 +129,18 @@ bool FrameLoop::HandleEvent(const SDL_Event& event, const LoopHooks& hooks) {
         close = true;
         close_echo_ = true;
         break;
-      case SDL_WINDOWEVENT_FOCUS_LOST:
-        focused_ = false;
-        break;
-      case SDL_WINDOWEVENT_FOCUS_GAINED:
-        focused_ = true;
-        break;
-      case SDL_WINDOWEVENT_MINIMIZED:
-        minimised_ = true;
-        break;
-      case SDL_WINDOWEVENT_RESTORED:
-      case SDL_WINDOWEVENT_MAXIMIZED:
-        minimised_ = false;
-        break;
       default:
         break;
     }
-    SetActive(focused_ && !minimised_, hooks);
+    activity_.Take(event);
+    SetActive(activity_.Active(), hooks);
   }
   if (close && (!hooks.exit || hooks.exit())) return false;
   return true;
 }
 
 void FrameLoop::Run(const LoopHooks& hooks) {
-  focused_ = true;
-  minimised_ = false;
+  activity_.Reset();
   active_ = true;
   still_frame_ = false;
   close_echo_ = false;

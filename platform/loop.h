@@ -38,6 +38,20 @@ struct LoopHooks {
   std::function<void()> frame_done;             // after each frame function
 };
 
+// Whether frames run, as the window's events tell: focused and not minimised. The loop and
+// the drawing backend follow the same rule.
+class WindowActivity {
+ public:
+  void Reset() { *this = WindowActivity{}; }
+  // Takes any event; only focus and minimise events change anything.
+  void Take(const SDL_Event& event);
+  bool Active() const { return focused_ && !minimised_; }
+
+ private:
+  bool focused_ = true;
+  bool minimised_ = false;
+};
+
 class FrameLoop {
  public:
   explicit FrameLoop(LoopHost* host) : host_(host) {}
@@ -66,8 +80,7 @@ class FrameLoop {
   int rate_ = 60;
   float delta_ = 0;
   int fps_ = 0;
-  bool focused_ = true;
-  bool minimised_ = false;
+  WindowActivity activity_;
   bool active_ = true;
   bool still_frame_ = false;  // the frame owed after focus loss
   bool close_echo_ = false;   // the quit event that follows a window close is the same request

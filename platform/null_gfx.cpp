@@ -32,9 +32,13 @@ class NullBackend : public GfxBackend {
   }
   void FreeTexture(uintptr_t) override { --log_.textures_alive; }
 
-  void BeginScene() override { ++log_.scenes_begun; }
+  void BeginScene() override {
+    ++log_.scenes_begun;
+    scene_start_calls_ = log_.draw_calls;
+  }
   void EndScene() override {
     ++log_.scenes_ended;
+    last_draw_calls_ = log_.draw_calls - scene_start_calls_;
     frame_color_ = last_clear_;
   }
   void Clear(DWORD color) override {
@@ -71,6 +75,8 @@ class NullBackend : public GfxBackend {
     return true;
   }
 
+  int DrawCalls() const override { return last_draw_calls_; }
+
   bool SetWindowed(bool) override { return !g_refuse_mode_switch; }
   void SetTitle(const char*) override {}
   void SetMouseHidden(bool) override {}
@@ -88,6 +94,7 @@ class NullBackend : public GfxBackend {
   uintptr_t next_id_ = 1;
   DWORD last_clear_ = 0;
   DWORD frame_color_ = 0;
+  int scene_start_calls_ = 0, last_draw_calls_ = 0;
 };
 
 }  // namespace

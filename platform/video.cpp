@@ -130,6 +130,8 @@ void Video_HandleEvent(const SDL_Event& event) {
   if (g_video) g_video->backend->HandleEvent(event);
 }
 
+int Video_DrawCalls() { return g_video ? g_video->backend->DrawCalls() : 0; }
+
 bool Video_WindowToScene(float wx, float wy, float* sx, float* sy) {
   if (!g_video) {
     *sx = wx;

@@ -1,7 +1,7 @@
 // The seam between the system loop (system.cpp) and the drawing layer (video.cpp, with its
 // backends in gl_backend.cpp and null_gfx.cpp): the loop opens and closes the window through
-// these calls and forwards window events; the backend owns the window, the GL context, the
-// off-screen 800 x 600 scene target and the letterbox. With the null backend no window
+// these calls and forwards window events; the backend owns the window, the GL context and the
+// letterbox the 800 x 600 scene is drawn into. With the null backend no window
 // exists and every call here still works.
 #pragma once
 
@@ -33,6 +33,8 @@ void Video_SetTitle(const char* title);
 void Video_SetMouseHidden(bool hidden);
 // Window events (resize, expose, ...) from the loop's event pump.
 void Video_HandleEvent(const SDL_Event& event);
+// Draw calls of the last finished scene (0 with video closed): the frame statistics read it.
+int Video_DrawCalls();
 // Maps a window position (SDL window coordinates) to scene pixels; true when inside the scene.
 bool Video_WindowToScene(float wx, float wy, float* sx, float* sy);
 

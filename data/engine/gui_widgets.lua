@@ -35,26 +35,4 @@ T.game_start_level_phrase_0 = { 500, 260, "Open the path to the door", "font_ui"
 T.game_start_level_phrase_1 = { 500, 290, "before the time runs out!", "font_ui", 2, 1 }
 T.game_start_anykey = { 500, 372, "Press any key to start", "font_small", 2, 1 }
 
--- Dialog texts, centred on the middle of their window: x is half the template's width
--- (WINDOW_TINY and WINDOW_SMALL 320, WINDOW_MEDIUM 448) and y the middle of the line. In
--- WINDOW_TINY the lines stand above the two buttons at y 188; the exit question leaves the
--- top to the sad dog.
-T.exit_win_text_1 = { 160, 124, "Do you really want", "font_ui", 2, 1 }
-T.exit_win_text_2 = { 160, 150, "to leave the game?", "font_ui", 2, 1 }
-T.win_abort_text_1 = { 160, 70, "Leave this level?", "font_ui", 2, 1 }
-T.win_abort_text_2 = { 160, 104, "The level's progress", "font_ui", 2, 1 }
-T.win_abort_text_3 = { 160, 130, "will be lost.", "font_ui", 2, 1 }
-T.win_delete_player_text_1 = { 160, 84, "Delete this player?", "font_ui", 2, 1 }
-T.win_delete_player_text_2 = { 160, 116, "", "font_ui", 2, 1 }
-T.mosaic_win_text = { 160, 90, "Put the pieces of this\npicture together now?", "font_ui", 2, 1 }
-T.win_confirmwallpaper_text_0 = { 160, 40, "Set this picture as", "font_ui", 2, 1 }
-T.win_confirmwallpaper_text_1 = { 160, 64, "your desktop wallpaper?", "font_ui", 2, 1 }
-T.win_confirmwallpaper_text_2 = { 160, 96, "The picture you have on", "font_small", 2, 1 }
-T.win_confirmwallpaper_text_3 = { 160, 116, "your desktop now is", "font_small", 2, 1 }
-T.win_confirmwallpaper_text_4 = { 160, 136, "replaced. You can change", "font_small", 2, 1 }
-T.win_confirmwallpaper_text_5 = { 160, 156, "it back in your settings.", "font_small", 2, 1 }
-T.win_lose_life_text_1 = { 224, 110, "You lost a life.", "font_ui", 2, 1 }
-T.win_lose_life_text_2 = { 224, 140, "Try the level again?", "font_ui", 2, 1 }
-T.win_endless_closed_text = { 160, 56, "The endless game opens\nafter more story levels.", "font_ui", 2, 1 }
-T.win_message_options_restart_0 = { 160, 56, "The change takes effect", "font_ui", 2, 1 }
-T.win_message_options_restart_1 = { 160, 82, "after a restart.", "font_ui", 2, 1 }
+-- The dialogs' texts are in dialogs.lua.

@@ -153,3 +153,56 @@ texts.LEVEL_START = {
     "Lead your pet home.", -- 50
   },
 }
+
+-- The dialogs' lines, button captions and list items, by the element that shows them
+-- (engine/dialogs.lua places them). Each is printed as it stands.
+texts.DIALOGS = {
+  -- The exit question under the sad dog.
+  exit_win_text_1 = "Do you really want",
+  exit_win_text_2 = "to leave the game?",
+  win_exit_button_yes = "Yes",
+  win_exit_button_no = "No",
+  -- The in-game menu and its abort question.
+  win_ingame_button_resume = "Resume",
+  win_ingame_button_abort = "Leave level",
+  win_ingame_button_options = "Options",
+  win_ingame_button_help = "Help",
+  win_abort_text_1 = "Leave this level?",
+  win_abort_text_2 = "The level's progress",
+  win_abort_text_3 = "will be lost.",
+  win_abort_button_yes = "Leave",
+  win_abort_button_no = "Stay",
+  -- A life lost: yes goes on with the same field and a full timer, no starts the level again.
+  win_lose_life_text_1 = "You lost a life!",
+  win_lose_life_text_2 = "Go on with this field?",
+  win_lose_life_button_yes = "Go on",
+  win_lose_life_button_no = "Restart",
+  -- Notices.
+  win_endless_closed_text = "The endless game opens\nafter more story levels.",
+  win_endless_closed_button = "OK",
+  win_message_buton_ok = "OK",
+  win_message_options_restart_0 = "The new colour depth",
+  win_message_options_restart_1 = "is used from the next start.",
+  -- The wallpapers screen's questions.
+  mosaic_win_text = "Put the pieces of this\npicture together now?",
+  win_confirmwallpaper_text_0 = "Set this picture as",
+  win_confirmwallpaper_text_1 = "your desktop wallpaper?",
+  win_confirmwallpaper_text_2 = "The picture you have on",
+  win_confirmwallpaper_text_3 = "your desktop now is",
+  win_confirmwallpaper_text_4 = "replaced. You can change",
+  win_confirmwallpaper_text_5 = "it back in your settings.",
+  -- The profiles' delete question (its second line is the player's name).
+  win_delete_player_text_1 = "Delete this player?",
+  -- The options window: labels, list items and the done button.
+  win_options_text_music = "Music",
+  win_options_text_sound = "Sound",
+  win_options_text_fullscreen = "Screen",
+  win_options_text_quality = "Colours",
+  win_options_text_cursors = "Cursor",
+  win_options_text_showtips = "Tips",
+  win_options_list_fullscreen_1 = { "Full screen", "In a window" },
+  win_options_list_quality_1 = { "32-bit colour", "16-bit colour" },
+  win_options_list_cursors_1 = { "Game cursor", "System arrow" },
+  win_options_list_showtips_1 = { "Show tips", "No tips" },
+  win_options_button_done = "Done",
+}

@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/settings.h"
+#include "platform/video.h"
 
 namespace {
 
@@ -54,7 +55,10 @@ void TIME_Update() {
     g_second_ms -= 1000;
     g_fps = (g_fps + g_frames) / 2;
     g_frames = 0;
-    if (Q_GetStateBool(Q_STATE_LOG_FPS)) LOG_Text("FPS=%i", g_fps);
+    if (Q_GetStateBool(Q_STATE_LOG_FPS)) {
+      LOG_Text("FPS=%i", g_fps);
+      LOG_Text("DRAW CALLS=%i", platform::Video_DrawCalls());  // of the last frame shown
+    }
     g_fps_sum += g_fps;
     ++g_fps_count;
   }

@@ -18,6 +18,7 @@
 #include "game/core/game_lua.h"
 #include "game/core/module_manager.h"
 #include "game/core/profile_manager.h"
+#include "game/dialogs/dialog_fx.h"
 #include "game/dialogs/high_scores.h"
 #include "game/dialogs/options_file.h"
 
@@ -130,8 +131,7 @@ int runGame() {
   return Q_Run();
 }
 
-// The hotkeys object (open, hotkeys and render hooks) and the dialogs' window effects (open
-// hook) join here when they exist.
+// The hotkeys object (open, hotkeys and render hooks) joins here when it exists.
 int A0_Open() {
   const bool started = Guarded("A0_Open", [] {
     copyDefaultUserFiles(kDefaultsFolder, Q_GetStateStr(Q_STATE_USERDATA));
@@ -144,6 +144,7 @@ int A0_Open() {
     g_emptySprite = std::make_unique<TRV_Sprite>(data_names::kEmptySprite);
     readOptions();
     applyOptions();
+    createWindowFx();
     getActiveProfile()->setGameMode(GAMETYPE_STORY);
     getModuleDispatcher().startModule(MODULE_INTRO);
   });

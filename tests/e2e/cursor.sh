@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The game draws its own cursor where the mouse is, in a window and in full screen. Runs on
-# an X server of its own with a window manager (full screen needs one), moves the real mouse
-# with xdotool and reads the screen back with xwd and ImageMagick.
+# The game draws its own cursor where the mouse is, in a window, in a resized window and in
+# full screen. Runs on an X server of its own with a window manager (full screen needs one),
+# moves the real mouse with xdotool and reads the screen back with xwd and ImageMagick.
 # Usage: cursor.sh <tamberlin> <data dir>
 set -uo pipefail
 if [ -z "${CURSOR_TEST_SERVER:-}" ]; then
@@ -47,6 +47,15 @@ run_in_mode 1
 eval "$(xdotool search --sync --name Tamberlin getwindowgeometry --shell | grep -E "^(X|Y|WIDTH|HEIGHT)=")"
 [ "$WIDTH" = 800 ] && [ "$HEIGHT" = 600 ] || fail "the window is ${WIDTH}x$HEIGHT, not 800x600"
 expect_cursor_at $((X + 150)) $((Y + 450)) $((X + 650)) $((Y + 100)) "windowed"
+
+# Resized to 1000 x 450, the scene is 600 x 450 with bars of 200 either side: the mouse at
+# window (500, 225) is scene (400, 300), where the cursor is drawn, so it shows under the
+# mouse; a mapping that ignored the letterbox would draw it at window (575, 169).
+xdotool search --sync --name Tamberlin windowsize 1000 450
+sleep 1
+eval "$(xdotool search --sync --name Tamberlin getwindowgeometry --shell | grep -E "^(X|Y|WIDTH|HEIGHT)=")"
+[ "$WIDTH" = 1000 ] && [ "$HEIGHT" = 450 ] || fail "the resized window is ${WIDTH}x$HEIGHT, not 1000x450"
+expect_cursor_at $((X + 500)) $((Y + 225)) $((X + 575)) $((Y + 169)) "resized"
 stop_game
 
 run_in_mode 0

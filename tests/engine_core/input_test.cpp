@@ -1,6 +1,7 @@
 #include "engine/core/input.h"
 
 #include "tests/engine_core/input_fixture.h"
+#include "tests/support/synthetic_input.h"
 
 namespace {
 
@@ -14,13 +15,7 @@ class Input : public InputFixture {
     }
     return held;
   }
-  static void Motion(int x, int y) {
-    SDL_Event e = {};
-    e.type = SDL_MOUSEMOTION;
-    e.motion.x = x;
-    e.motion.y = y;
-    platform::Input_HandleEvent(e);
-  }
+  static void Motion(int x, int y) { fixture::MoveMouse(x, y); }
   static void Wheel(float notches) {
     SDL_Event e = {};
     e.type = SDL_MOUSEWHEEL;

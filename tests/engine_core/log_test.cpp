@@ -91,6 +91,17 @@ uint32_t g_now = 0;
 uint32_t FakeClock() { return g_now; }
 
 TEST_F(LogTest, FrameRateIsLoggedEachSecondAndAveragedAtTheEnd) {
+  // A frame of two batches on the null backend: its draw calls follow each rate line.
+  hge_->System_SetState(HGE_NULLGFX, true);
+  ASSERT_TRUE(hge_->System_Initiate());
+  const HTEXTURE a = hge_->Texture_Create(4, 4), b = hge_->Texture_Create(4, 4);
+  hgeQuad q{};
+  ASSERT_TRUE(hge_->Gfx_BeginScene());
+  for (HTEXTURE t : {a, b}) {
+    q.tex = t;
+    hge_->Gfx_RenderQuad(&q);
+  }
+  hge_->Gfx_EndScene();
   Q_SetStateBool(Q_STATE_LOG_FPS, true);
   TIME_SetClock(FakeClock);
   TIME_Init();
@@ -103,7 +114,9 @@ TEST_F(LogTest, FrameRateIsLoggedEachSecondAndAveragedAtTheEnd) {
   Q_ResetStates();
   // First second: (0 + 51) / 2 = 25; second: (25 + 50) / 2 = 37; average (25 + 37) / 2.
   const std::string lines = Lines();
-  EXPECT_NE(lines.find("} FPS=25\n"), std::string::npos) << lines;
+  hge_->System_Shutdown();
+  hge_->System_SetState(HGE_NULLGFX, false);
+  EXPECT_NE(lines.find("} FPS=25\n{00:00:00:000} DRAW CALLS=2\n"), std::string::npos) << lines;
   EXPECT_NE(lines.find("} FPS=37\n"), std::string::npos) << lines;
   EXPECT_NE(lines.find("\nAVERAGE FPS: 31 fps\n"), std::string::npos) << lines;
 }

@@ -18,6 +18,7 @@
 #include "engine/media/font.h"
 #include "platform/input.h"
 #include "tests/engine_media/video_fixture.h"
+#include "tests/support/synthetic_input.h"
 
 namespace gui_fixture {
 
@@ -118,18 +119,9 @@ class GuiFixture : public VideoFixture {
   // One frame of input: the mouse at (x, y), the left button and the keys held (SDL
   // keycodes, which are the scancodes' usual symbols), then the input layer's update.
   void Frame(int x, int y, bool left, std::set<SDL_Keycode> keys = {}) {
-    SDL_Event e = {};
-    e.type = SDL_MOUSEMOTION;
-    e.motion.x = x;
-    e.motion.y = y;
-    platform::Input_HandleEvent(e);
+    fixture::MoveMouse(x, y);
     if (left != left_) {
-      e = {};
-      e.type = left ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-      e.button.button = SDL_BUTTON_LEFT;
-      e.button.x = x;
-      e.button.y = y;
-      platform::Input_HandleEvent(e);
+      fixture::LeftButton(left, x, y);
       left_ = left;
     }
     for (SDL_Keycode k : keys_) {
@@ -171,11 +163,7 @@ class GuiFixture : public VideoFixture {
     }
   }
   static void Key(Uint32 type, SDL_Keycode k) {
-    SDL_Event e = {};
-    e.type = type;
-    e.key.keysym.sym = k;
-    e.key.keysym.scancode = ScancodeOf(k);
-    platform::Input_HandleEvent(e);
+    fixture::Key(type == SDL_KEYDOWN, k, ScancodeOf(k));
   }
 
   // Texel column of a quad's top-left corner on the 256-wide sheet.

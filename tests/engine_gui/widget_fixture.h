@@ -21,6 +21,7 @@
 #include "engine/media/trv_sprite.h"
 #include "platform/input.h"
 #include "tests/engine_media/video_fixture.h"
+#include "tests/support/synthetic_input.h"
 
 namespace widget_fixture {
 
@@ -142,22 +143,8 @@ class WidgetFixture : public VideoFixture {
     CUR_Update();
     platform::Input_FrameDone();
   }
-  static void MoveMouse(int x, int y) {
-    SDL_Event e = {};
-    e.type = SDL_MOUSEMOTION;
-    e.motion.x = x;
-    e.motion.y = y;
-    platform::Input_HandleEvent(e);
-  }
-  // Button events carry the mouse position, as SDL's do.
-  static void LeftButton(bool down, int x, int y) {
-    SDL_Event e = {};
-    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-    e.button.button = SDL_BUTTON_LEFT;
-    e.button.x = x;
-    e.button.y = y;
-    platform::Input_HandleEvent(e);
-  }
+  static void MoveMouse(int x, int y) { fixture::MoveMouse(x, y); }
+  static void LeftButton(bool down, int x, int y) { fixture::LeftButton(down, x, y); }
 
   // The alpha of the first corner of each quad drawn since the last call.
   std::vector<int> DrawnAlphas() {

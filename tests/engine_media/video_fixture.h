@@ -20,6 +20,7 @@
 #include "engine/media/video.h"
 #include "platform/hge.h"
 #include "platform/null_gfx.h"
+#include "tests/support/null_drawing.h"
 
 class VideoFixture : public testing::Test {
  protected:
@@ -74,13 +75,7 @@ class VideoFixture : public testing::Test {
   }
 
   // The quads drawn since the last call, after flushing the scene.
-  std::vector<platform::RecordedQuad> Drawn() {
-    hge_->Gfx_EndScene();
-    std::vector<platform::RecordedQuad> quads = log_->quads;
-    log_->Reset();
-    hge_->Gfx_BeginScene();
-    return quads;
-  }
+  std::vector<platform::RecordedQuad> Drawn() { return fixture::TakeDrawnQuads(hge_); }
 
   std::string LogText() {
     std::ifstream in(dir_ / "test.log");

@@ -11,10 +11,12 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/settings.h"
+#include "engine/media/trv_fx.h"
 #include "engine/run/engine_run.h"
 #include "game/core/game_focus.h"
 #include "game/core/game_lua.h"
 #include "game/core/module_manager.h"
+#include "game/dialogs/dialog_fx.h"
 #include "game/dialogs/high_scores.h"
 #include "game/dialogs/options_file.h"
 #include "platform/hge.h"
@@ -115,6 +117,9 @@ TEST_F(GameRun, StartsTheGameOnItsDataAndShutsDownCleanly) {
   EXPECT_EQ(log.find("[ ERROR"), std::string::npos) << log;
   EXPECT_NE(getGameLua().Get("texts").Type(), LUA_TNIL);  // the game data ran
   EXPECT_EQ(HighScores::read(1).size(), size_t(HighScores::maxPosition()));
+  ASSERT_NE(getWindowOpenFx(), nullptr);  // the dialogs' shared pair
+  EXPECT_EQ(getWindowOpenFx()->Fx().GetName(), "win_open");
+  EXPECT_EQ(getWindowCloseFx()->Fx().GetName(), "win_close");
   EXPECT_EQ(g_frames, 2);
   // The close hook released the kept sprite before the video module shut down.
   EXPECT_NE(log.find("sprite \"empty_sprite\"[", log.find("A0_Open: done")), std::string::npos);

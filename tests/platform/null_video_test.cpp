@@ -135,6 +135,7 @@ TEST_F(NullVideo, BatchesFlushOnlyOnStateChanges) {
     EXPECT_EQ(log_->draw_calls, c.draw_calls - 1) << c.what << ": the last batch waits for the end";
     hge_->Gfx_EndScene();
     EXPECT_EQ(log_->draw_calls, c.draw_calls) << c.what;
+    EXPECT_EQ(platform::Video_DrawCalls(), c.draw_calls) << c.what << ": the frame's count";
     hge_->Gfx_SetClipping();
     hge_->Gfx_SetTransform();
   }

@@ -29,8 +29,11 @@ constexpr int kNoGlyph = 255;
 constexpr int kNotGiven = -1000;
 constexpr int kInherit = -10000;  // a curve bound taken from the previous point
 constexpr int kNoStopFrame = -10000;
-constexpr int kDialogMargin = 24;  // a dialog text keeps this far from its window's edges
+constexpr int kDialogMargin = 24;   // a dialog text keeps this far from its window's edges
+constexpr int kControlMargin = 12;  // a dialog's control and label stay off its wooden border
+constexpr int kAlignLeft = 1;
 constexpr int kAlignCentre = 2;
+constexpr int kAlignRightMiddle = 4;
 
 // A box of hit shapes, relative to its part or its window.
 struct Box {
@@ -382,18 +385,22 @@ void CheckParticles(Context& c) {
   }
 }
 
+// An effect that something waits for: it must exist and end by its lifetime.
+void NeedEndingEffect(Context& c, const char* name, const std::string& what) {
+  LuaNode fx = c.Global("FX");
+  LuaNode e = fx.Field(name);
+  if (!e.IsTable()) {
+    c.Fail(fx, what + " " + Quote(name) + " is missing");
+  } else if ((e.Field("stopflags").Int() & 1) == 0 || !e.Field("lifetime").IsNumber()) {
+    c.Fail(e, "a " + what + " must end by its lifetime (stopflags bit 1 and a lifetime)");
+  }
+}
+
 // The fades must end, or every screen waiting for one waits for ever; halos name sprites
 // and effects.
 void CheckScreenTransitions(Context& c) {
   LuaNode fx = c.Global("FX");
-  for (const char* name : data_names::kFadeEffects) {
-    LuaNode e = fx.Field(name);
-    if (!e.IsTable()) {
-      c.Fail(fx, "fade " + Quote(name) + " is missing");
-    } else if ((e.Field("stopflags").Int() & 1) == 0 || !e.Field("lifetime").IsNumber()) {
-      c.Fail(e, "a fade must end by its lifetime (stopflags bit 1 and a lifetime)");
-    }
-  }
+  for (const char* name : data_names::kFadeEffects) NeedEndingEffect(c, name, "fade");
   LuaNode halos = c.Global("scrconv").Field("DATA").Field("halo");
   if (halos.IsNil()) return;
   if (halos.Length() > kMaxHalos) c.Fail(halos, "at most 10 halos");
@@ -705,6 +712,90 @@ void CheckDialogTexts(Context& c) {
   }
 }
 
+// The size of a sprite's frame, when the sprite is described.
+bool SpriteSize(Context& c, const LuaNode& name, int& w, int& h) {
+  if (!name.IsString()) return false;
+  LuaNode s = c.Global("SPRITES").Field(name.Str());
+  if (!s.At(4).IsInt() || !s.At(5).IsInt()) return false;
+  w = s.At(4).Int();
+  h = s.At(5).Int();
+  return true;
+}
+
+// Adds a sprite of a look, drawn at (x, y), to a box.
+void AddSprite(Context& c, Box& box, const LuaNode& sprite, int x, int y) {
+  int w = 0, h = 0;
+  if (SpriteSize(c, sprite, w, h)) box.Add(x, y, x + w, y + h);
+}
+
+// Where a dialog's placed button, list or slider draws, from its window's corner.
+Box PlacedBox(Context& c, const std::string& kind, const LuaNode& placed) {
+  Box box;
+  LuaNode look = c.Global("gui").Field(kind).Field(placed.At(1).Str());
+  const int x = placed.At(2).Int(), y = placed.At(3).Int();
+  if (kind == "BUTTONS") {
+    AddSprite(c, box, look.At(17), x, y);
+    if (box.any && placed.At(4).Int() == 0) {  // centred on (x, y)
+      const int w = box.x2 - box.x1, h = box.y2 - box.y1;
+      box = {true, x - w / 2, y - h / 2, x - w / 2 + w, y - h / 2 + h};
+    }
+  } else if (kind == "LISTS") {
+    AddSprite(c, box, look.At(29), x + look.At(3).Int(), y + look.At(4).Int());
+    AddSprite(c, box, look.At(31), x + look.At(5).Int(), y + look.At(6).Int());
+    AddSprite(c, box, look.At(33), x + look.At(7).Int(), y + look.At(8).Int());
+  } else if (kind == "SLIDERS") {
+    AddSprite(c, box, look.At(11), x, y);
+    int w = 0, h = 0;
+    if (SpriteSize(c, look.At(12), w, h)) {  // the knob over its whole travel
+      const int kx = x + look.At(8).Int(), ky = y + look.At(9).Int();
+      box.Add(kx, ky, kx + look.At(10).Int() + w, ky + h);
+    }
+  }
+  return box;
+}
+
+// Where a label prints, by its alignment: left or right edge at x, top or middle at y.
+Box TextBox(Context& c, const LuaNode& t) {
+  LuaNode font = c.Global("FONTS").Field(t.At(4).Str());
+  const int w = TextWidth(font, t.At(3).Str()), h = font.Field("fh").Int();
+  const int x = t.At(1).Int(), y = t.At(2).Int(), align = t.At(5).Int();
+  if (align == kAlignLeft) return {true, x, y, x + w, y + h};
+  if (align == kAlignRightMiddle) return {true, x - w, y - h / 2, x, y + h / 2};
+  if (align == kAlignCentre) return {true, x - w / 2, y - h / 2, x + w / 2, y + h / 2};
+  return {true, x, y, x + w, y + h};
+}
+
+// The dialogs' effects and sprites, and their controls and labels inside their window.
+void CheckDialogs(Context& c) {
+  for (const char* name : data_names::kDialogEffects) NeedEndingEffect(c, name, "dialog effect");
+  for (const char* name : data_names::kDialogSprites) NeedSprite(c, c.Global("SPRITES"), name);
+  for (const auto& d : data_names::kDialogElements) {
+    const std::string kind = d.kind;
+    const bool text = kind == "TEXTS";
+    LuaNode e = (text ? c.Global("gui") : c.Global("gui_ld")).Field(kind).Field(d.name);
+    if (!e.IsTable()) {
+      c.Fail(e, "the dialog element is missing");
+      continue;
+    }
+    const auto w = c.windows.find(d.window);
+    const bool readable = text ? e.At(1).IsInt() && e.At(2).IsInt() && e.At(3).IsString()
+                               : e.At(1).IsString() && e.At(2).IsInt() && e.At(3).IsInt();
+    if (w == c.windows.end() || !readable) continue;  // the element's own checks name it
+    if (text && !c.Global("FONTS").Field(e.At(4).Str()).IsTable()) {
+      c.Fail(e.At(4), "font " + Quote(e.At(4).Str()) + " is not in FONTS");
+      continue;
+    }
+    const Box box = text ? TextBox(c, e) : PlacedBox(c, kind, e);
+    const Box& b = w->second;
+    if (box.any && (box.x1 < b.x1 + kControlMargin || box.y1 < b.y1 + kControlMargin ||
+                    box.x2 > b.x2 - kControlMargin || box.y2 > b.y2 - kControlMargin)) {
+      c.Fail(e, "it reaches (" + std::to_string(box.x1) + ", " + std::to_string(box.y1) + ") to (" +
+                    std::to_string(box.x2) + ", " + std::to_string(box.y2) +
+                    "), outside the frame of " + d.window);
+    }
+  }
+}
+
 void CheckRequiredNames(Context& c) {
   for (const char* name : data_names::kWindowTemplates) {
     if (!c.windows.count(name))
@@ -799,6 +890,7 @@ void CheckEngineData(lua_State* L, const std::string& dataDir, std::vector<std::
   CheckGuiElements(c);
   CheckTexts(c);
   CheckDialogTexts(c);
+  CheckDialogs(c);
   CheckRequiredNames(c);
   if (!names) return;
   names->sprites = c.sprites;

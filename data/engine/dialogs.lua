@@ -1,0 +1,102 @@
+-- The game's dialogs: their shared opening and closing effects, and the buttons, lists,
+-- sliders and texts they place, all from their window's top-left corner. Every word comes
+-- from texts.DIALOGS (texts/texts_en.lua), under the element's own name.
+--
+-- Templates (windows.lua): WINDOW_TINY 320 x 256 and WINDOW_SMALL 320 x 192 for questions
+-- and notices, WINDOW_MEDIUM 448 x 320 for the in-game menu, the options and the lose-life
+-- question. The wooden border takes 14 pixels on each side; centred texts stand at half the
+-- window's width, y being the middle of the line.
+
+FX = FX or {}
+-- Every dialog fades in and out with these two; they end by their lifetime.
+FX.win_open = {
+  stopflags = 1,
+  lifetime = 220,
+  color_a = { type = 1, param = 0, data = { 0, 0, 0, 220, 255, 255 } },
+}
+FX.win_close = {
+  stopflags = 1,
+  lifetime = 160,
+  color_a = { type = 1, param = 0, data = { 0, 255, 255, 160, 0, 0 } },
+}
+
+local D = texts.DIALOGS
+local B, L, S, T = gui_ld.BUTTONS, gui_ld.LISTS, gui_ld.SLIDERS, gui.TEXTS
+
+-- A dialog button (120 x 44) or a menu button (200 x 50) at its top-left corner.
+local function dialog_button(name, x, y)
+  B[name] = { "button_dialog", x, y, 1, D[name], "font_menu", "font_menu_hover", "font_menu_pressed", true }
+end
+local function menu_button(name, x, y)
+  B[name] = { "button_menu", x, y, 1, D[name], "font_menu", "font_menu_hover", "font_menu_pressed", true }
+end
+-- A line centred on (x, y); a label right-aligned at x and centred on y.
+local function line(name, x, y, font)
+  T[name] = { x, y, D[name], font or "font_ui", 2, 1 }
+end
+local function label(name, x, y)
+  T[name] = { x, y, D[name], "font_ui", 4, 1 }
+end
+
+-- WINDOW_TINY: up to six lines above two buttons side by side at y 188.
+local TINY_YES, TINY_NO, TINY_BUTTONS = 32, 168, 188
+-- The exit question leaves the top to the sad dog (art/dialogs).
+line("exit_win_text_1", 160, 124)
+line("exit_win_text_2", 160, 150)
+dialog_button("win_exit_button_yes", TINY_YES, TINY_BUTTONS)
+dialog_button("win_exit_button_no", TINY_NO, TINY_BUTTONS)
+line("win_abort_text_1", 160, 70)
+line("win_abort_text_2", 160, 112)
+line("win_abort_text_3", 160, 138)
+dialog_button("win_abort_button_yes", TINY_YES, TINY_BUTTONS)
+dialog_button("win_abort_button_no", TINY_NO, TINY_BUTTONS)
+line("mosaic_win_text", 160, 100)
+line("win_confirmwallpaper_text_0", 160, 44)
+line("win_confirmwallpaper_text_1", 160, 70)
+line("win_confirmwallpaper_text_2", 160, 104, "font_small")
+line("win_confirmwallpaper_text_3", 160, 124, "font_small")
+line("win_confirmwallpaper_text_4", 160, 144, "font_small")
+line("win_confirmwallpaper_text_5", 160, 164, "font_small")
+line("win_delete_player_text_1", 160, 84)
+T.win_delete_player_text_2 = { 160, 116, "", "font_ui", 2, 1 } -- the player's name
+
+-- WINDOW_SMALL: a notice of up to two lines above one button in the middle.
+local SMALL_BUTTON_X, SMALL_BUTTON_Y = 100, 120
+line("win_endless_closed_text", 160, 64)
+dialog_button("win_endless_closed_button", SMALL_BUTTON_X, SMALL_BUTTON_Y)
+dialog_button("win_message_buton_ok", SMALL_BUTTON_X, SMALL_BUTTON_Y)
+line("win_message_options_restart_0", 160, 52)
+line("win_message_options_restart_1", 160, 80)
+
+-- WINDOW_MEDIUM: the lose-life question.
+line("win_lose_life_text_1", 224, 102)
+line("win_lose_life_text_2", 224, 132)
+dialog_button("win_lose_life_button_yes", 84, 180)
+dialog_button("win_lose_life_button_no", 244, 180)
+
+-- WINDOW_MEDIUM: the in-game menu, four menu buttons in a column.
+menu_button("win_ingame_button_resume", 124, 42)
+menu_button("win_ingame_button_abort", 124, 104)
+menu_button("win_ingame_button_options", 124, 166)
+menu_button("win_ingame_button_help", 124, 228)
+
+-- WINDOW_MEDIUM: the options, a label right-aligned at x 150 before each control and the
+-- done button below them. Sliders give the volumes 0 to 100.
+local LABEL_X, SLIDER_X, LIST_X = 150, 182, 166
+label("win_options_text_music", LABEL_X, 40)
+S.win_options_slider_music_1 = { "slider_volume", SLIDER_X, 32, 1, 0, 101, 50, true }
+label("win_options_text_sound", LABEL_X, 72)
+S.win_options_slider_sound_1 = { "slider_volume", SLIDER_X, 64, 1, 0, 101, 50, true }
+local function list(name, y)
+  local items = D[name] or {}
+  L[name] = { "list_options", LIST_X, y, 1, "font_ui", #items, 0, true, unpack(items) }
+end
+label("win_options_text_fullscreen", LABEL_X, 108)
+list("win_options_list_fullscreen_1", 88)
+label("win_options_text_quality", LABEL_X, 150)
+list("win_options_list_quality_1", 130)
+label("win_options_text_cursors", LABEL_X, 192)
+list("win_options_list_cursors_1", 172)
+label("win_options_text_showtips", LABEL_X, 234)
+list("win_options_list_showtips_1", 214)
+dialog_button("win_options_button_done", 164, 260)
