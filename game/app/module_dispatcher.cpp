@@ -10,6 +10,8 @@
 #include "engine/media/interfaces.h"
 #include "game/core/module_manager.h"
 #include "game/play/game_factory.h"
+#include "game/screens/mosaic.h"
+#include "game/screens/wallpapers.h"
 
 namespace {
 
@@ -47,6 +49,10 @@ TRV_I_Module* ModuleDispatcher::buildModule(int moduleId) {
   switch (moduleId) {
     case MODULE_GAME:
       return createGameModule();  // started at the profile's level
+    case MODULE_WALLPAPERS:
+      return new T_WallPapers;
+    case MODULE_MOSAIC:
+      return new CMosaicState;
     default:
       return nullptr;
   }

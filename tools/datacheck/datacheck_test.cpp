@@ -26,6 +26,12 @@ fs::path MakeFolder(const std::string& name, const std::string& engineLine,
                                  'I',  'H', 'D', 'R', 0,    0,    0,    100,  0, 0, 0, 50};
   Write(dir / "picture.png", std::string(reinterpret_cast<const char*>(png), sizeof png));
   Write(dir / "spark.psi", std::string(128, '\0'));
+  // The mosaic's pictures are only looked for.
+  fs::create_directories(dir / "data" / "graphics" / "mosaic");
+  for (int n = 1; n <= 6; ++n) {
+    for (const char* stem : {"mosaic_", "mosaic_open_"})
+      Write(dir / "data" / "graphics" / "mosaic" / (stem + std::to_string(n) + ".jpg"), "");
+  }
   const std::string fixtures = DATACHECK_FIXTURES, texts = DATACHECK_TEXTS;
   Write(dir / "q_engine_data.lua", "TEXTS_FILE = \"" + texts + "/texts_en.lua\"\ndofile(\"" +
                                        fixtures + "/engine.lua\")\n" + engineLine + "\n");

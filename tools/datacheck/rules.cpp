@@ -1,6 +1,7 @@
 #include "tools/datacheck/rules.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -796,6 +797,71 @@ void CheckDialogs(Context& c) {
   }
 }
 
+// The wallpapers screen and the mosaic: their sprites, texts, controls, effects, sounds and
+// messages, and the mosaic's pictures, which it loads straight from the data folder.
+void CheckWallpaperScreens(Context& c) {
+  using namespace data_names;
+  auto numbered = [](const char* format, int n) {
+    char text[128];
+    std::snprintf(text, sizeof text, format, n);
+    return std::string(text);
+  };
+  LuaNode sprites = c.Global("SPRITES");
+  for (const char* name : kWallpaperScreenSprites) NeedSprite(c, sprites, name);
+  for (const char* format : kWallpaperScreenNumberedSprites) {
+    for (int n = 1; n <= kWallpaperCount; ++n) NeedSprite(c, sprites, numbered(format, n));
+  }
+  for (const char* name : kMosaicSelectionFrames) {
+    NeedSprite(c, sprites, name);
+    LuaNode line = sprites.Field(name).At(11);
+    if (!line.IsString() || line.Str().empty()) {
+      c.Fail(line, "the sprite is drawn along its line effect, which it does not name");
+    }
+  }
+  for (const char* name : kWallpaperScreenEffects) NeedEndingEffect(c, name, "effect");
+  if (!c.Global("ps").Field("ORIGINAL_PS").Field(kPsNewWallpaper).IsTable()) {
+    c.Fail(c.Global("ps").Field("ORIGINAL_PS"),
+           "particle system " + Quote(kPsNewWallpaper) + " is missing");
+  }
+  LuaNode texts = c.Global("gui").Field("TEXTS");
+  std::vector<std::string> textNames(std::begin(kWallpaperScreenTexts),
+                                     std::end(kWallpaperScreenTexts));
+  for (int n = 1; n <= kWallpaperCount; ++n) textNames.push_back(numbered(kWallpaperTextFormat, n));
+  for (const std::string& name : textNames) {
+    if (!texts.Field(name).IsTable()) c.Fail(texts, "text " + Quote(name) + " is missing");
+  }
+  LuaNode buttons = c.Global("gui_ld").Field("BUTTONS");
+  for (const char* name : kWallpaperScreenButtons) {
+    if (!buttons.Field(name).IsTable()) c.Fail(buttons, "button " + Quote(name) + " is missing");
+  }
+  // The placement list's items are the styles stretched, centred and tiled.
+  LuaNode list = c.Global("gui_ld").Field("LISTS").Field(kWallpaperModeList);
+  if (!list.IsTable() || list.At(6).Int() != 3) c.Fail(list, "the list must hold exactly 3 items");
+  LuaNode sounds = c.Global("sounds").Field("SOUNDS");
+  for (const char* name : kWallpaperScreenSounds) {
+    if (!sounds.Field(name).IsTable()) c.Fail(sounds, "sound " + Quote(name) + " is missing");
+  }
+  std::vector<std::string> messages(std::begin(kWallpaperScreenMessages),
+                                    std::end(kWallpaperScreenMessages));
+  for (int w = 0; w < kWallpaperCount; ++w)
+    messages.push_back(numbered(kWallpaperClosedMessageFormat, w));
+  for (const std::string& message : messages) {
+    const std::string stem = "win_message_" + message + "_";
+    if (!texts.Field(stem + "0").IsTable())
+      c.Fail(texts, "message line " + Quote(stem + "0") + " is missing");
+    for (int n = 0; texts.Field(stem + std::to_string(n)).IsTable(); ++n) {
+      CheckDialogText(c, texts.Field(stem + std::to_string(n)), kMessageWindow);
+    }
+  }
+  for (const char* format : {kMosaicPictureFormat, kMosaicPlacedFormat}) {
+    for (int n = 1; n <= kWallpaperCount; ++n) {
+      const std::string file = numbered(format, n);
+      if (!std::filesystem::exists(DataPath(c, file)))
+        c.Fail(c.Global("TEXTURES"), "the mosaic picture " + Quote(file) + " is missing");
+    }
+  }
+}
+
 void CheckRequiredNames(Context& c) {
   for (const char* name : data_names::kWindowTemplates) {
     if (!c.windows.count(name))
@@ -891,6 +957,7 @@ void CheckEngineData(lua_State* L, const std::string& dataDir, std::vector<std::
   CheckTexts(c);
   CheckDialogTexts(c);
   CheckDialogs(c);
+  CheckWallpaperScreens(c);
   CheckRequiredNames(c);
   if (!names) return;
   names->sprites = c.sprites;
