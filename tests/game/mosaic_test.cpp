@@ -92,7 +92,6 @@ TEST_F(Mosaic, SwapsSolveItMarkTheWallpaperSolvedSaveItAndReturn) {
   mosaicWallpaper = 1;
   getActiveProfile()->wallpapers = {1, 0, 0, 0, 0, 0};
   auto m = std::make_unique<CMosaicState>();
-  const int textures = TexturesAlive();
   Start(*m);
   ASSERT_EQ(m->grid().columns(), 6);
   ASSERT_EQ(m->grid().rows(), 5);
@@ -119,8 +118,6 @@ TEST_F(Mosaic, SwapsSolveItMarkTheWallpaperSolvedSaveItAndReturn) {
   Step(*m, 0, 0, false);
   EXPECT_EQ(Commands(), (std::vector<std::pair<int, int>>{{CMD_DESTROY_MODULE, MODULE_MOSAIC},
                                                           {CMD_SET_CURRENT, MODULE_WALLPAPERS}}));
-  m.reset();
-  EXPECT_EQ(TexturesAlive(), textures - 2) << "the two pictures are freed with the screen";
 }
 
 TEST_F(Mosaic, ClicksPickMisplacedPiecesOnlyAndWaitForTheSwap) {
@@ -192,9 +189,22 @@ TEST_F(Mosaic, APictureThatDoesNotLoadEndsItWithALogLine) {
   EXPECT_EQ(commands[1], std::make_pair(int{CMD_SET_CURRENT}, int{MODULE_WALLPAPERS}));
   EXPECT_EQ(getActiveProfile()->wallpapers, (std::array<int, 6>{1, 1, 1, 1, 1, 1}));
   EXPECT_EQ(m->cellAt(), MosaicGrid::kNone);
-  const int textures = TexturesAlive();  // no picture among them
-  m.reset();
-  EXPECT_EQ(TexturesAlive(), textures);
+}
+
+TEST_F(Mosaic, EndingLeavesNoTextureBehind) {
+  for (int wallpaper : {3, 7}) {
+    SCOPED_TRACE("wallpaper " + std::to_string(wallpaper));
+    mosaicWallpaper = wallpaper;
+    int textures = 0;
+    // The first round loads what stays for the run (fonts, button looks).
+    for (int round = 0; round < 2; ++round) {
+      textures = TexturesAlive();
+      auto m = std::make_unique<CMosaicState>();
+      Steps(*m, 5);
+      m.reset();
+    }
+    EXPECT_EQ(TexturesAlive(), textures);
+  }
 }
 
 }  // namespace
