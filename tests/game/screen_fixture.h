@@ -43,12 +43,15 @@ class ScreenFixture : public DialogFixture {
     Step(screen, x, y, true);
     Step(screen, x, y, false);
   }
-  // Hovers, presses and releases a widget long enough for its animations.
-  void ClickWidget(TRV_I_Module& screen, TRV_GUIelement& widget) {
-    const auto [x, y] = Inside(widget);
+  // Hovers, presses and releases at (x, y) long enough for a widget's animations.
+  void ClickSettled(TRV_I_Module& screen, int x, int y) {
     for (int i = 0; i < kSettleFrames; ++i) Step(screen, x, y, false);
     for (int i = 0; i < kSettleFrames; ++i) Step(screen, x, y, true);
     for (int i = 0; i < kSettleFrames; ++i) Step(screen, x, y, false);
+  }
+  void ClickWidget(TRV_I_Module& screen, TRV_GUIelement& widget) {
+    const auto [x, y] = Inside(widget);
+    ClickSettled(screen, x, y);
   }
   // The queued module commands, which are taken.
   static std::vector<std::pair<int, int>> Commands() {
