@@ -4,9 +4,9 @@
 #include <string>
 
 #include "engine/core/engine.h"
+#include "engine/core/hge_handle.h"
 #include "engine/core/log.h"
 #include "engine/core/timing.h"
-#include "engine/core/hge_handle.h"
 #include "engine/media/cursor.h"
 #include "engine/media/screen_transition.h"
 #include "engine/media/sound.h"
@@ -235,7 +235,8 @@ void CMosaicState::drawQuad(HTEXTURE tex, float x1, float y1, float x2, float y2
   hgeQuad q{};
   const float xs[4] = {x1, x2, x2, x1}, ys[4] = {y1, y1, y2, y2};
   const float us[4] = {u1, u2, u2, u1}, vs[4] = {v1, v1, v2, v2};
-  for (int i = 0; i < 4; ++i) q.v[i] = {xs[i], ys[i], 0.5f, ARGB(alpha, 255, 255, 255), us[i], vs[i]};
+  for (int i = 0; i < 4; ++i)
+    q.v[i] = {xs[i], ys[i], 0.5f, ARGB(alpha, 255, 255, 255), us[i], vs[i]};
   q.tex = tex;
   q.blend = BLEND_DEFAULT;
   Hge()->Gfx_RenderQuad(&q);
@@ -250,8 +251,8 @@ void CMosaicState::drawPiece(IntPoint cell, float offsetX, float offsetY) {
   const float v1 = p.homeRow * pieceHeight / textureHeight;
   const float u2 = (p.homeColumn + 1) * pieceWidth / textureWidth;
   const float v2 = (p.homeRow + 1) * pieceHeight / textureHeight;
-  drawQuad(home ? placedTexture : pictureTexture, x1, y1, x1 + pieceWidth, y1 + pieceHeight, u1,
-           v1, u2, v2, 255);
+  drawQuad(home ? placedTexture : pictureTexture, x1, y1, x1 + pieceWidth, y1 + pieceHeight, u1, v1,
+           u2, v2, 255);
   if (!p.fade.IsFinished()) {
     p.fade.Update(-1.0f);
     drawQuad(pictureTexture, x1, y1, x1 + pieceWidth, y1 + pieceHeight, u1, v1, u2, v2,
@@ -299,7 +300,8 @@ void CMosaicState::draw() {
   borderBottom.Draw(TRV_OWN_POS, TRV_OWN_POS, 0, 1, 1);
   borderLeft.Draw(TRV_OWN_POS, TRV_OWN_POS, 0, 1, 1);
   borderRight.Draw(TRV_OWN_POS, TRV_OWN_POS, 0, 1, 1);
-  if (!pictureMissing && (state_ == MOSAIC_SOLVED || (state_ == MOSAIC_LEAVING && grid_.isSolved()))) {
+  if (!pictureMissing &&
+      (state_ == MOSAIC_SOLVED || (state_ == MOSAIC_LEAVING && grid_.isSolved()))) {
     drawQuad(pictureTexture, kGridX, kGridY, kGridX + grid_.columns() * pieceWidth,
              kGridY + grid_.rows() * pieceHeight, 0, 0, grid_.columns() * pieceWidth / textureWidth,
              grid_.rows() * pieceHeight / textureHeight, solvedPictureFx.GetColorA());

@@ -56,8 +56,8 @@ class CMosaicState : public TRV_I_Module {
   void advanceSwap();
   void draw();
   void drawPiece(IntPoint cell, float offsetX, float offsetY);
-  void drawQuad(HTEXTURE tex, float x1, float y1, float x2, float y2, float u1, float v1,
-                float u2, float v2, int alpha);
+  void drawQuad(HTEXTURE tex, float x1, float y1, float x2, float y2, float u1, float v1, float u2,
+                float v2, int alpha);
 
   TRV_Sprite back, borderLeft, borderRight, borderTop, borderBottom, hint;
   std::unique_ptr<TRV_Sprite> mini, pieceBorder, flash;

@@ -225,7 +225,9 @@ void T_WallPapers::draw() {
     // The one appearing is drawn alone, in the effect's colour.
     if (state_ == WALLPAPERS_PRESENTING && w == presented - 1) continue;
     const int look = profile->wallpapers[w];
-    Draw(look == kSolved ? *openSprites[w] : look == kEarned ? *notSolvedSprites[w] : *closedSprites[w]);
+    Draw(look == kSolved   ? *openSprites[w]
+         : look == kEarned ? *notSolvedSprites[w]
+                           : *closedSprites[w]);
   }
   if (state_ == WALLPAPERS_PRESENTING) {
     applyFxColorToSprite(*openSprites[presented - 1], appearFx);

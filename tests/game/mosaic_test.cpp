@@ -13,9 +13,7 @@
 namespace {
 
 TEST(MosaicGrid, DealIsAPermutationWithNoPieceHome) {
-  const struct {
-    int columns, rows;
-  } sizes[] = {{6, 5}, {6, 6}, {2, 1}, {7, 7}, {3, 2}};
+  const struct { int columns, rows; } sizes[] = {{6, 5}, {6, 6}, {2, 1}, {7, 7}, {3, 2}};
   for (const auto& size : sizes) {
     for (unsigned seed = 1; seed <= 200; ++seed) {
       SCOPED_TRACE(std::to_string(size.columns) + " x " + std::to_string(size.rows) + ", seed " +

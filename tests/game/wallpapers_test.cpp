@@ -68,7 +68,8 @@ class Wallpapers : public ScreenFixture {
     ClickThumbnail(w, index);
     ASSERT_EQ(w.selectedWallpaper(), index);
     TRV_GUIList list(data_names::kWallpaperModeList);
-    for (int i = 0; i < steps; ++i) ClickSettled(w, list.GetScreenX() + 236, list.GetScreenY() + 20);
+    for (int i = 0; i < steps; ++i)
+      ClickSettled(w, list.GetScreenX() + 236, list.GetScreenY() + 20);
     ClickWidget(w, *std::make_unique<TRV_GUIButton>(data_names::kWallpaperSetButton));
     ASSERT_EQ(w.openChild(), &w.confirmWindow());
     Answer(w, w.confirmWindow(), kYes);
@@ -227,8 +228,10 @@ TEST_F(Wallpapers, AMissingSchemaGetsTheFailureMessage) {
     std::_Exit(!SchemaInstalled() && FirstLine(w->messageWindow()) == kNotSetLine ? 0 : 1);
   };
   EXPECT_EXIT(child(), testing::ExitedWithCode(0), "");
-  if (dataDirs) setenv("XDG_DATA_DIRS", saved.c_str(), 1);
-  else unsetenv("XDG_DATA_DIRS");
+  if (dataDirs)
+    setenv("XDG_DATA_DIRS", saved.c_str(), 1);
+  else
+    unsetenv("XDG_DATA_DIRS");
   unsetenv("XDG_DATA_HOME");
 }
 
