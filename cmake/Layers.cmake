@@ -30,9 +30,14 @@ function(tamberlin_test_dir name folder)
   target_compile_definitions(${name} PRIVATE
     TAMBERLIN_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/fixtures"
     TAMBERLIN_BUILD_DATA="${CMAKE_BINARY_DIR}/data")
+  # Values in names would carry addresses and change from build to build: indexes instead.
   if(folder STREQUAL "display")
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS display)
+    # Each on an X server of its own; the desktop's display is made unusable to them.
+    set_target_properties(${name} PROPERTIES
+      CROSSCOMPILING_EMULATOR ${CMAKE_SOURCE_DIR}/tests/support/on_own_x_server.sh)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+      PROPERTIES LABELS display ENVIRONMENT "${TAMBERLIN_NO_DESKTOP}")
   else()
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS unit)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES LABELS unit)
   endif()
 endfunction()

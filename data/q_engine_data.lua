@@ -14,6 +14,7 @@ dofile("engine/fx_base.lua")
 dofile("engine/fx.lua")
 dofile("engine/game_fx.lua")
 dofile("engine/fx_field.lua")
+dofile("engine/fx_pieces.lua")
 dofile("engine/art.lua") -- made by the build from art/*/*.sheet
 dofile("engine/fonts.lua") -- made by the build from fonts/*.font
 dofile("engine/cursors.lua")

@@ -30,6 +30,11 @@ class Batcher {
   }
   // Forgets what is pending (a scene dropped at shutdown).
   void Drop() { vertices_.clear(); }
+  // Draws into another backend from now on; what is pending is dropped.
+  void SetBackend(GfxBackend* backend) {
+    Drop();
+    backend_ = backend;
+  }
 
  private:
   void Switch(Primitive primitive, HTEXTURE texture, uintptr_t backend_tex, int blend, int room);

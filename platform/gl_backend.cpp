@@ -225,7 +225,8 @@ bool GlBackend::Open(const VideoConfig& config, std::string* error) {
   }
   context_ = SDL_GL_CreateContext(window_);
   if (!context_) {
-    *error = std::string("OpenGL 3.3 context: ") + SDL_GetError();
+    *error = std::string(*config.title ? config.title : "The game") +
+             " needs OpenGL 3.3, which this display does not offer (" + SDL_GetError() + ")";
     return false;
   }
   SDL_GL_SetSwapInterval(config.vsync ? 1 : 0);

@@ -93,7 +93,9 @@ class HGE {
   // System
   bool System_Initiate();
   void System_Shutdown();
-  bool System_Start();  // the loop; returns when it ended
+  // The loop; returns when it ended. False also when it ended because the display or the
+  // window was lost (the exit function ran, its answer ignored), with the reason.
+  bool System_Start();
   // From true to false, SIGTERM, SIGINT and SIGHUP are held for the loop instead of ending
   // the process: one that comes before System_Start ends the loop at its start, after the
   // exit function. System_Start alone holds them while it runs.

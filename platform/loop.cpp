@@ -155,7 +155,7 @@ void FrameLoop::Run(const LoopHooks& hooks) {
     while (host_->PollEvent(&event)) {
       if (!HandleEvent(event, hooks)) return;
     }
-    if (g_terminate) {
+    if (g_terminate || (hooks.lost && hooks.lost())) {
       g_terminate = 0;
       if (hooks.exit) hooks.exit();  // lets the game save; its answer cannot keep it running
       return;

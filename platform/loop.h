@@ -7,7 +7,8 @@
 // - Unfocused or minimised: the focus-lost hook once, one more frame with delta 0 (so the
 //   still picture shows what the game hides), then no frames until focus returns.
 // - A close request runs the exit hook; true ends the loop before any further frame.
-//   SIGTERM, SIGINT and SIGHUP run the exit hook and end the loop whatever it answers.
+//   SIGTERM, SIGINT and SIGHUP, and a lost display, run the exit hook and end the loop
+//   whatever it answers.
 // - Clock, sleep and events come from a LoopHost, so tests drive the loop on fake time.
 #pragma once
 
@@ -36,6 +37,7 @@ struct LoopHooks {
   std::function<void()> focus_gained;
   std::function<void(const SDL_Event&)> event;  // every pumped event, in order
   std::function<void()> frame_done;             // after each frame function
+  std::function<bool()> lost;                   // true: the display is gone; empty = never
 };
 
 // Whether frames run, as the window's events tell: focused and not minimised. The loop and

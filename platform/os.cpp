@@ -44,7 +44,7 @@ bool IsDir(const std::string& path) {
 }
 
 bool HasData(const std::string& folder) {
-  return access(PLAT_JoinPath(folder, kDataMarker).c_str(), R_OK) == 0;
+  return PLAT_FileReadable(PLAT_JoinPath(folder, kDataMarker));
 }
 
 }  // namespace
@@ -130,6 +130,10 @@ std::string PLAT_GetDataHome(std::string* tried) {
 
 std::string PLAT_GetConfigHome(std::string* tried) {
   return XdgHome("XDG_CONFIG_HOME", ".config", tried);
+}
+
+bool PLAT_FileReadable(const std::string& path) {
+  return access(PLAT_NormalizePath(path).c_str(), R_OK) == 0;
 }
 
 bool PLAT_MakeDirs(const std::string& path, mode_t mode) {

@@ -43,6 +43,8 @@ std::string PLAT_GetHomeDir();
 std::string PLAT_GetDataHome(std::string* tried = nullptr);
 std::string PLAT_GetConfigHome(std::string* tried = nullptr);
 
+// True when the file exists and may be read.
+bool PLAT_FileReadable(const std::string& path);
 // Creates the folder and its missing parents with the given mode; true when it exists.
 bool PLAT_MakeDirs(const std::string& path, mode_t mode = 0700);
 // True when a new file can be created in the folder (made exclusively, then removed).

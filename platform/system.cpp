@@ -39,13 +39,49 @@ struct SystemState {
   platform::FrameLoop loop{platform::Loop_SystemHost()};
 };
 
-// Function-local, so that other modules' static initialisers may already call hgeCreate.
+// Function-local, so that other modules' static initialisers may already call hgeCreate;
+// never destroyed, so a holder released by a static destructor still finds it.
 SystemState& State() {
-  static SystemState state;
-  return state;
+  static SystemState* state = new SystemState;
+  return *state;
 }
 
 HGE g_interface;
+
+bool IsHeadless(const char* driver) {
+  return driver && (SDL_strcasecmp(driver, "offscreen") == 0 || SDL_strcasecmp(driver, "dummy") == 0);
+}
+
+// Tests pick a headless driver with SDL_VIDEODRIVER; only then is it wanted.
+bool ChosenByName(const char* driver) {
+  const char* chosen = SDL_getenv("SDL_VIDEODRIVER");
+  return chosen && SDL_strcasecmp(chosen, driver) == 0;
+}
+
+// The driver of the display the environment names, if any.
+const char* NamedDisplayDriver() {
+  const char* x11 = SDL_getenv("DISPLAY");
+  if (x11 && *x11) return "x11";
+  const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+  return wayland && *wayland ? "wayland" : nullptr;
+}
+
+std::string NeedsDisplay(const std::string& title, const std::string& detail) {
+  const char* display = SDL_getenv("DISPLAY");
+  std::string text = title.empty() ? std::string("The game") : title;
+  text += " needs a display: no X11 or Wayland display could be opened (DISPLAY is ";
+  if (display && *display) {
+    text += '"';
+    text += display;
+    text += '"';
+  } else {
+    text += "not set";
+  }
+  text += "; ";
+  text += detail;
+  text += ')';
+  return text;
+}
 
 void CloseLog() {
   SystemState& s = State();
@@ -78,10 +114,30 @@ bool HGE::System_Initiate() {
     // event the game may refuse).
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-      platform::SetLastError(SDL_GetError());
+      platform::SetLastError(NeedsDisplay(s.title, SDL_GetError()));
       return false;
     }
     s.sdl_started = true;
+    // SDL falls back to drivers that show nothing; a game nobody sees would run for ever.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (IsHeadless(driver) && !ChosenByName(driver)) {
+      std::string why = std::string("SDL found only its ") + driver + " video driver";
+      // A display named in the environment is asked for by name, which also tells why not.
+      if (const char* named = NamedDisplayDriver()) {
+        SDL_VideoQuit();
+        if (SDL_VideoInit(named) == 0) {
+          driver = named;
+        } else {
+          why = std::string(named) + ": " + SDL_GetError();
+        }
+      }
+      if (IsHeadless(driver) || !SDL_WasInit(SDL_INIT_VIDEO)) {
+        platform::SetLastError(NeedsDisplay(s.title, why));
+        SDL_Quit();
+        s.sdl_started = false;
+        return false;
+      }
+    }
   }
   platform::VideoConfig config;
   config.title = s.title.c_str();
@@ -111,7 +167,8 @@ void HGE::System_Shutdown() {
   SystemState& s = State();
   if (!s.initiated) return;
   platform::Video_Close();
-  if (s.sdl_started) SDL_Quit();
+  // With the display gone SDL_Quit would wait for ever on the window it closes.
+  if (s.sdl_started && !platform::Video_Lost()) SDL_Quit();
   s.sdl_started = false;
   s.initiated = false;
 }
@@ -141,10 +198,15 @@ bool HGE::System_Start() {
     platform::Input_HandleEvent(event);
   };
   hooks.frame_done = platform::Input_FrameDone;
+  hooks.lost = [] { return platform::Video_Lost() != nullptr; };
   const bool own_handlers = platform::FrameLoop::InstallSignalHandlers();
   s.loop.SetRate(s.fps);
   s.loop.Run(hooks);
   if (own_handlers) platform::FrameLoop::RestoreSignalHandlers();
+  if (const char* lost = platform::Video_Lost()) {
+    platform::SetLastError(lost);
+    return false;
+  }
   return true;
 }
 

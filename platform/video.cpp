@@ -9,6 +9,7 @@
 
 #include "platform/batcher.h"
 #include "platform/bmp.h"
+#include "platform/display_watch.h"
 #include "platform/gl_backend.h"
 #include "platform/hge.h"
 #include "platform/image.h"
@@ -27,10 +28,39 @@ struct TextureRec {
   uintptr_t backend_id;
 };
 
+// What draws once the display is gone: nothing, and it asks nothing of the server.
+class LostBackend : public GfxBackend {
+ public:
+  uintptr_t CreateTexture(int, int, const uint8_t*) override { return next_id_++; }
+  void FreeTexture(uintptr_t) override {}
+  void BeginScene() override {}
+  void EndScene() override {}
+  void Clear(DWORD) override {}
+  void SetClipping(const ClipRect&) override {}
+  void SetTransform(const TransformParams&) override {}
+  void Draw(const Batch&) override {}
+  bool ReadFrame(std::vector<uint8_t>*) override { return false; }
+  int DrawCalls() const override { return 0; }
+  bool SetWindowed(bool) override { return false; }
+  void SetTitle(const char*) override {}
+  void SetMouseHidden(bool) override {}
+  void HandleEvent(const SDL_Event&) override {}
+  bool WindowToScene(float wx, float wy, float* sx, float* sy) override {
+    *sx = wx;
+    *sy = wy;
+    return false;
+  }
+
+ private:
+  uintptr_t next_id_ = 1;
+};
+
 struct VideoState {
   bool null_backend = false;
   int width = 0, height = 0;
   std::unique_ptr<GfxBackend> backend;
+  // The window's backend after a loss: never destroyed, its teardown would wait on the server.
+  GfxBackend* abandoned = nullptr;
   std::unique_ptr<Batcher> batcher;
   std::unordered_map<HTEXTURE, TextureRec> textures;
   bool in_scene = false;
@@ -92,17 +122,29 @@ bool Video_Open(const VideoConfig& config, std::string* error) {
                                        : CreateGlBackend(config, error);
   if (!state->backend) return false;
   state->batcher = std::make_unique<Batcher>(state->backend.get(), config.width, config.height);
+  if (!config.null_backend) DisplayWatch_Start(SDL_GL_GetCurrentWindow());
   g_video = state.release();
   return true;
 }
 
+const char* Video_Lost() {
+  const char* lost = DisplayWatch_Lost();
+  if (!lost || !g_video || g_video->abandoned) return lost;
+  g_video->abandoned = g_video->backend.release();
+  g_video->backend = std::make_unique<LostBackend>();
+  g_video->batcher->SetBackend(g_video->backend.get());
+  return lost;
+}
+
 void Video_Close() {
   if (!g_video) return;
+  Video_Lost();
   // An unfinished scene is dropped, not shown.
   g_video->batcher->Drop();
   for (const auto& [handle, rec] : g_video->textures) g_video->backend->FreeTexture(rec.backend_id);
   delete g_video;
   g_video = nullptr;
+  DisplayWatch_Stop();
 }
 
 bool Video_IsOpen() { return g_video != nullptr; }
@@ -110,6 +152,10 @@ bool Video_IsNull() { return g_video && g_video->null_backend; }
 
 bool Video_SetWindowed(bool windowed) {
   if (!g_video) return false;
+  if (Video_Lost()) {
+    SetLastError("Can't switch the screen mode: the display was lost");
+    return false;
+  }
   g_video->batcher->Flush();
   if (!g_video->backend->SetWindowed(windowed)) {
     SetLastError(std::string("Can't switch the screen mode: ") + SDL_GetError());
@@ -154,6 +200,7 @@ bool HGE::Gfx_BeginScene() {
     platform::SetLastError("Gfx_BeginScene: the scene has already begun");
     return false;
   }
+  platform::Video_Lost();
   g_video->backend->BeginScene();
   g_video->in_scene = true;
   return true;
@@ -164,6 +211,7 @@ void HGE::Gfx_EndScene() {
   g_video->batcher->Flush();
   g_video->backend->EndScene();
   g_video->in_scene = false;
+  platform::Video_Lost();  // the present is where a lost display shows first
 }
 
 void HGE::Gfx_Clear(DWORD color) {

@@ -25,6 +25,9 @@ struct VideoConfig {
 // Opens the window (or the null backend). False with a reason in *error.
 bool Video_Open(const VideoConfig& config, std::string* error);
 void Video_Close();
+// nullptr while the display is there; else why it was lost. From the loss on, drawing and
+// window calls do nothing and the window is never closed (see display_watch.h).
+const char* Video_Lost();
 bool Video_IsOpen();
 bool Video_IsNull();
 // Switches between a window and desktop full screen, keeping every texture.

@@ -40,4 +40,13 @@ ps.ORIGINAL_PS = {
   bomb_highlight = { 0, 0, 0, 0, false, -1, 0, 0, 0, 0, "sparkle", 0, 0 },
   -- icy stars over the timer when a time freeze arrives
   freeze_add = { 0, 0, 700, 900, true, -1, 0, 0, 0, 0, "frost", 0, 0, "sparkle", 0, 0 },
+  -- a piece blown up: embers and stars
+  superemerald_expl = { 0, 0, 600, 800, true, -1, 0, 0, 0, 0, "burst", 0, 0, "stars", 0, 0 },
+  -- an expired square bonus goes: a coin in stars, a freeze in frost, a bomb in smoke, the
+  -- path revealer in glints, the box destroyer in dust and embers
+  coin_dis = { 0, 0, 500, 600, true, -1, 0, 0, 0, 0, "stars", 0, 0 },
+  freeze_dis = { 0, 0, 500, 600, true, -1, 0, 0, 0, 0, "frost", 0, 0 },
+  bomb_dis = { 0, 0, 600, 700, true, -1, 0, 0, 0, 0, "smoke", 0, 0 },
+  path_open_dis = { 0, 0, 500, 600, true, -1, 0, 0, 0, 0, "sparkle", 0, 0 },
+  box_crucher_dis = { 0, 0, 600, 700, true, -1, 0, 0, 0, 0, "smoke", 0, 0, "burst", 0, 0 },
 }

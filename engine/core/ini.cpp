@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr const char* kEngineData = "q_engine_data.lua";
 constexpr const char* kScreenFile = "screen.lua";
 constexpr const char* kScreenKeys[] = {"w", "h", "bpp", "is_windowed"};
 
@@ -216,9 +215,9 @@ int INI_Init() {
   }
   lua_atpanic(g_lua, LUA_Panic);
   luaL_openlibs(g_lua);
-  const std::string error = LUA_RunTextFile(g_lua, kEngineData);
+  const std::string error = LUA_RunTextFile(g_lua, INI_ENGINE_DATA);
   if (!error.empty()) {
-    LOG_Module(LOG_ERROR, "LUA_INI", "INI_Init", "can't dofile %s", kEngineData);
+    LOG_Module(LOG_ERROR, "LUA_INI", "INI_Init", "can't dofile %s", INI_ENGINE_DATA);
     LOG_Module(LOG_ERROR, "LUA_INI", "INI_Init", "%s", error.c_str());
     // The player's file fills in the engine data's tables: without them it would fail
     // through no fault of its own and be set aside.

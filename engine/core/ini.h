@@ -22,6 +22,8 @@ class LUAE_Error {};
 
 enum { INI_NO_INDEX = -1000, INI_SAVE_BUFFER_SIZE = 100000 };
 
+inline constexpr const char* INI_ENGINE_DATA = "q_engine_data.lua";  // in the working folder
+
 // Sets the save folder, creates the state, runs "q_engine_data.lua" and reads the user's
 // "screen.lua" as data (sandboxed; only screen.SCREEN's w, h, bpp and is_windowed reach the
 // store, and a broken file is kept aside as name + ".broken"). 1 on success; 0 with the flag set when the state or the engine data fails.

@@ -221,6 +221,7 @@ int SND_Init() {
     g_enabled = false;
     LOG_Module(LOG_ERROR, kTag, "SND_Init", "BASS was not initialized, BASS errorcode is %i",
                BASS_ErrorGetCode());
+    LOG_Module(LOG_WARNING, kTag, "SND_Init", "no audio device could be opened: the game runs silent");
     return 0;
   }
   if (!BASS_Start()) {
@@ -277,11 +278,11 @@ int SND_Load(const char* name) {
 }
 
 void SND_LoadAll(int kind) {
+  if (!g_enabled) return;  // nothing is loaded, so nothing is reported as loaded
   bool all = true;
   for (int i = 0; i < SND_MAX_SOUNDS; ++i) {
     const SndSoundRec& r = g_sounds[i];
-    if (g_enabled && r.in_use && !r.loaded && SameClass(r.kind, kind) && !LoadRecord(i))
-      all = false;
+    if (r.in_use && !r.loaded && SameClass(r.kind, kind) && !LoadRecord(i)) all = false;
   }
   if (all)
     LOG_Module(LOG_INFO, kTag, "SND_LoadAll", "all sounds successfully loaded");

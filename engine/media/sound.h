@@ -7,7 +7,8 @@
 // - Volumes 0..100: what plays is master x the sound's own volume / 100.
 // - Fade times in ms; a negative fade takes the settings' fade-in / fade-out time.
 // - When sound failed to start or is switched off, every call returns at once (SND_Load
-//   answers 1, SND_Find -1), except SND_LoadAll, which still logs its summary, and SND_Done.
+//   answers 1, SND_Find -1, SND_LoadAll logs no summary), except SND_Done. With no audio
+//   device start-up says once that the game runs silent.
 // - Never throws; failures are logged under "Q_SND". Single thread.
 #pragma once
 

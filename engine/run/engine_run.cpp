@@ -1,5 +1,6 @@
 #include "engine/run/engine_run.h"
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -105,6 +106,12 @@ bool Initiate(const ScreenMode& stored) {
   return g_hge->System_Initiate();
 }
 
+// A start-up failure the player can meet: in the log, on stderr and in a box.
+void StartUpFailed(const char* text) {
+  LOG_Module(LOG_ERROR, kTag, "Q_Open", "%s", text);
+  PLAT_MessageBox("Error", text);
+}
+
 void WriteScreenFile() {
   INI_SetSaveFolder();
   INI_SaveScreenFile(Q_GetScreenWidth(), Q_GetScreenHeight(), Q_GetScreenBpp(), Q_GetWindowed());
@@ -131,7 +138,11 @@ void ReportUserFolder(const std::string& folder, const std::vector<std::string>&
 
 int Q_Run() {
   g_lock = PLAT_LockInstance(Q_GetStateStr(Q_STATE_APP_NAME));
-  if (g_lock == PLAT_LOCK_BUSY) return 0;  // a second instance leaves without a trace
+  if (g_lock == PLAT_LOCK_BUSY) {
+    // No log and no box: the log file is the running copy's.
+    fprintf(stderr, "%s is already running\n", Q_GetStateStr(Q_STATE_TITLE));
+    return 0;
+  }
   g_hge = hgeCreate(HGE_VERSION);
   if (!g_hge) {
     PLAT_MessageBox("", "Can't create hge");
@@ -141,11 +152,13 @@ int Q_Run() {
   // Held from before start-up, so a stop request while starting still runs the exit path
   // (the loop ends at its start) instead of killing the process.
   g_hge->System_CatchSignals(true);
-  if (Q_Open()) g_hge->System_Start();
+  const bool opened = Q_Open();
+  if (opened && !g_hge->System_Start())
+    LOG_Module(LOG_WARNING, kTag, "Q_Run", "%s, so the game closes", g_hge->System_GetErrorMessage());
   HGE* hge = g_hge;  // the interface outlives its release
   Q_Close();
   hge->System_CatchSignals(false);
-  return 0;
+  return opened ? 0 : 1;  // a start that failed is told to whoever started the program
 }
 
 bool Q_Open() {
@@ -167,7 +180,17 @@ bool Q_Open() {
   g_hge->System_SetState(HGE_LOGFILE, logPath.c_str());
 
   TIME_Init();
-  if (INI_Init() != 1 || INI_Failed()) return false;
+  if (INI_Init() != 1 || INI_Failed()) {
+    const std::string where = cwd.empty() ? std::string("the working folder") : "\"" + cwd + "\"";
+    const std::string text =
+        PLAT_FileReadable(INI_ENGINE_DATA)
+            ? std::string(INI_ENGINE_DATA) + " could not be run; the log \"" + logPath + "\" says why"
+            : std::string(Q_GetStateStr(Q_STATE_TITLE)) + " can't find its data: no " +
+                  INI_ENGINE_DATA + " in " + where +
+                  ", in the data folder beside the program or in the installed one";
+    StartUpFailed(text.c_str());
+    return false;
+  }
 
   char version[255];
   INI_GetStr(version, "version", "DATA", "version");
@@ -190,7 +213,7 @@ bool Q_Open() {
   g_hge->System_SetState(HGE_FPS, fps == 0 ? HGEFPS_VSYNC : fps);
 
   if (!Initiate(stored)) {
-    PLAT_MessageBox("Error", g_hge->System_GetErrorMessage());
+    StartUpFailed(g_hge->System_GetErrorMessage());
     return false;
   }
   Q_QuitFlag = false;

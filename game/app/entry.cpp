@@ -40,7 +40,8 @@ int FirstModule() {
 constexpr const char* kDefaultsFolder = "userdata";
 
 // Held for the whole run, so the engine sprite stays loaded while other owners come and go.
-std::unique_ptr<TRV_Sprite> g_emptySprite;
+// A plain pointer: a static destructor would free the sprite after the video module is gone.
+TRV_Sprite* g_emptySprite = nullptr;
 
 void SetText(int index, const char* text) {
   EngineStateValue value;
@@ -152,7 +153,9 @@ int A0_Open() {
     CUR_SetVisible(true);
     CUR_SetNum(data_names::kCursorMenu);
     SND_LoadAll(SND_KIND_EFFECT);
-    g_emptySprite = std::make_unique<TRV_Sprite>(data_names::kEmptySprite);
+    delete g_emptySprite;
+    g_emptySprite = nullptr;
+    g_emptySprite = new TRV_Sprite(data_names::kEmptySprite);
     readOptions();
     applyOptions();
     createWindowFx();
@@ -166,7 +169,8 @@ int A0_Open() {
 
 int A0_Close(int) {
   Guarded("A0_Close", [] {
-    g_emptySprite.reset();
+    delete g_emptySprite;
+    g_emptySprite = nullptr;
     getModuleDispatcher().deleteAllModules();
   });
   return 1;

@@ -3,6 +3,8 @@
 // starts reading a new fixed name adds it here, and the data must then provide it.
 #pragma once
 
+#include <string>
+
 namespace data_names {
 
 // Mouse cursors the game selects.
@@ -113,6 +115,96 @@ inline constexpr const char* kEndingEffects[] = {kFxElementFall, kFxElementFallS
 inline constexpr const char* kSoundElementFall = "element_fall";
 inline constexpr const char* kSoundPathOpen = "path_open";
 inline constexpr const char* kSoundBonusDel = "bonus_del";
+
+// The field's pieces and square bonuses (square_pieces.h, square_bonus.h). Sprites through
+// the sprite factory unless named direct; direct sprites throw when missing.
+inline constexpr const char* kSpriteJar = "element_jar";
+inline constexpr const char* kSpriteJarFull = "element_jar_full";
+inline constexpr const char* kSpriteEmerald = "element_emerald";
+inline constexpr const char* kSpriteSuperEmerald = "element_superemerald";
+// "element_box_<strength>_<variant>", strength 1 to 3, variant 0 to 2.
+inline constexpr const char* kBoxSprites[3][3] = {
+    {"element_box_1_0", "element_box_1_1", "element_box_1_2"},
+    {"element_box_2_0", "element_box_2_1", "element_box_2_2"},
+    {"element_box_3_0", "element_box_3_1", "element_box_3_2"},
+};
+inline constexpr const char* kStoneSprites[] = {"element_stone_1", "element_stone_2",
+                                                "element_stone_3", "element_stone_4"};
+// Grass: "element_grass_" + the neighbour mask as four binary digits + "_" + variant 0..2.
+inline constexpr int kGrassMasks = 16;
+inline constexpr int kGrassVariants = 3;
+inline std::string grassSpriteName(int mask, int variant) {
+  std::string name = "element_grass_";
+  for (int bit = 3; bit >= 0; --bit) name += (mask >> bit) & 1 ? '1' : '0';
+  return name + "_" + std::to_string(variant);
+}
+// Square bonuses by BonusKind 1 to 6; the first five share the pictures of bonus squares.
+inline constexpr const char* kBonusSprites[] = {"bonus_score",        "bonus_freeze",
+                                                "bonus_bomb",         "bonus_pathrevealer",
+                                                "bonus_boxdestroyer", "bonus_lock"};
+// Bonus squares by ElementKind 13 to 29: picture, the effect a used one flies along ("" none)
+// and its sound ("" none).
+struct BonusSquareNames {
+  const char* sprite;
+  const char* usedEffect;
+  const char* sound;
+};
+inline constexpr BonusSquareNames kBonusSquares[] = {
+    {"bonus_DestroyerRight", "", ""},
+    {"bonus_DestroyerLeft", "", ""},
+    {"bonus_DestroyerUp", "", ""},
+    {"bonus_DestroyerDown", "", ""},
+    {"bonus_DestroyerHorizontal", "", ""},
+    {"bonus_DestroyerVertical", "", ""},
+    {"bonus_DestroyerCross", "", ""},
+    {"bonus_bomb", "", "bomb_expl"},
+    {"bonus_boxdestroyer", "bonus_boxdestroyer_used", "bonus_take"},
+    {"bonus_randomdestroyer", "bonus_randomdestroyer_used", "bonus_take"},
+    {"bonus_randomcolordestroyer", "bonus_randomcolordestroyer_used", "bonus_take"},
+    {"bonus_stonedestroyer", "bonus_stonedestroyer_used", "bonus_take"},
+    {"bonus_score", "", ""},
+    {"bonus_freeze", "", "bonus_take"},
+    {"bonus_pathopener", "bonus_pathopener_used", "bonus_take"},
+    {"bonus_pathrevealer", "bonus_pathrevealer_used", "bonus_take"},
+    {"bonus_cbfiller", "", "bonus_take"},
+};
+// Flying pieces, direct sprites: a box's by its strength 1 to 3, a stone's, a lock's ice.
+inline constexpr const char* kBoxPartSprites[3][4] = {
+    {"spr_element_box_1_1", "spr_element_box_1_2", "spr_element_box_1_3", "spr_element_box_1_4"},
+    {"spr_element_box_2_1", "spr_element_box_2_2", "spr_element_box_2_3", "spr_element_box_2_4"},
+    {"spr_element_box_3_1", "spr_element_box_3_2", "spr_element_box_3_3", "spr_element_box_3_4"},
+};
+inline constexpr const char* kStonePartSprites[] = {"element_stone_part_1", "element_stone_part_2",
+                                                    "element_stone_part_3", "element_stone_part_4",
+                                                    "element_stone_part_5", "element_stone_part_6"};
+inline constexpr const char* kIcePartSprites[] = {"ice_part_a", "ice_part_b", "ice_part_c",
+                                                  "ice_part_d"};
+// The flights of those pieces, started where the piece was drawn.
+inline constexpr const char* kBoxBreakEffects[] = {"box_break_a", "box_break_b", "box_break_c",
+                                                   "box_break_d"};
+inline constexpr const char* kIceBreakEffects[] = {"ice_break_a", "ice_break_b", "ice_break_c",
+                                                   "ice_break_d"};
+// Held pictures of jars and boxes sway along these, restarted whenever they end.
+inline constexpr const char* kFxJarElement = "jar_element_anim";
+inline constexpr const char* kFxBoxElement = "box_element_anim";
+// Destroy animations: sprites drawn along their line effect, which must end.
+inline constexpr const char* kSpriteElementDestroy = "element_destroy_effect";
+inline constexpr const char* kSpriteBoxDestroy = "box_destroy_effect";
+inline constexpr const char* kSpriteStoneDestroy = "stone_destroy_effect";
+inline constexpr const char* kPieceLineSprites[] = {kSpriteElementDestroy, kSpriteBoxDestroy,
+                                                    kSpriteStoneDestroy};
+// Particle systems of the pieces: an explosion, and an expired square bonus of kinds 1 to 5.
+inline constexpr const char* kPsExplosion = "superemerald_expl";
+inline constexpr const char* kBonusExpiryParticles[] = {"coin_dis", "freeze_dis", "bomb_dis",
+                                                        "path_open_dis", "box_crucher_dis"};
+inline constexpr const char* kSoundBoxDel = "box_del";
+inline constexpr const char* kSoundStoneDelete = "stone_delete";
+inline constexpr const char* kSoundLockDel = "lock_del";
+// Constant keys of kEngineGameConstants the pieces read.
+inline constexpr const char* kConstBonusLifetime = "bonus_livetime";
+inline constexpr const char* kConstScoreBonusScore = "score_bonus_score";
+inline constexpr const char* kConstScoreBoxLock = "score_box_lock";
+inline constexpr const char* kConstScoreEmerald = "score_emerald";
 
 // Sprites the game draws along a line effect of their own.
 inline constexpr const char* kLineSprites[] = {"timer_liquid_warning", "cb_reminder_effect_1",
@@ -358,7 +450,7 @@ inline constexpr const char* kSoundTimerFreeze = "timer_freeze";
 inline constexpr const char* kSoundTimerUnfreeze = "timer_unfreeze";
 inline constexpr const char* kSoundMenuIn = "menu_in";
 inline constexpr const char* kSoundMenuMoveNormal = "menu_move_normal";
-inline constexpr const char* kSounds[] = {kSoundElementFall,   kSoundPathOpen, kSoundBonusDel,
+inline constexpr const char* kSounds[] = {kSoundElementFall,   kSoundPathOpen,      kSoundBonusDel,
                                           kSoundTimerFreeze,   kSoundTimerUnfreeze, kSoundMenuIn,
                                           kSoundMenuMoveNormal};
 

@@ -5,6 +5,7 @@
 #include "engine/media/sound.h"
 #include "engine/media/video.h"
 #include "game/core/data_names.h"
+#include "game/core/running_game.h"
 
 namespace {
 
@@ -165,4 +166,11 @@ void T_GameField_Square::updateOverlay(int dtMs) {
   SND_Play(overlaySound.c_str());
   overlaySound.clear();
   g_overlaySoundPlayed = true;
+}
+
+int actOnSquareAnswer(const SquareAnswer& answer, int column, int row) {
+  if (answer.code >= SQA_TIME && answer.code <= SQA_STONE_DESTROYER) {
+    if (IRunningGame* game = getCurrentGame()) game->queueSquareAction(answer.code, column, row);
+  }
+  return answer.value;
 }

@@ -25,6 +25,11 @@ struct SquareAnswer {
   bool operator==(const SquareAnswer&) const = default;
 };
 
+// Acts on what a collected square answered: codes 2 to 17 join the running game's square
+// actions for the cell (none without a game); answers the points the line's score gains
+// before its combo. Code 1 is points alone.
+int actOnSquareAnswer(const SquareAnswer& answer, int column, int row);
+
 enum PathShape {
   PATH_NONE = 0,
   PATH_VERTICAL = 1,

@@ -3,10 +3,17 @@
 #include <array>
 #include <stdexcept>
 
+#include "engine/core/ini.h"
 #include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/media/fx.h"
+#include "engine/media/particles.h"
 #include "engine/media/render_stack.h"
 #include "engine/media/sound.h"
 #include "game/core/data_names.h"
+#include "game/core/hairline.h"
+#include "game/core/running_game.h"
+#include "game/core/square_pieces.h"
 
 namespace {
 
@@ -22,6 +29,12 @@ std::unique_ptr<TRV_Sprite> BlankSprite() {
   } catch (const TRV_SpriteError&) {
     return nullptr;
   }
+}
+
+// The particle system shown when an expired bonus of a kind goes (none for the lock).
+const char* ExpiryParticles(int bonusKind) {
+  if (bonusKind < BONUS_SCORE || bonusKind > BONUS_BOX_DESTROYER) return nullptr;
+  return data_names::kBonusExpiryParticles[bonusKind - 1];
 }
 
 }  // namespace
@@ -82,6 +95,8 @@ void T_Square_Element::updateBonus(int dtMs) {
     bonus->age(dtMs);
     if (bonus->isExpired()) {
       SND_Play(data_names::kSoundBonusDel);
+      // At the bonus's own cell: where the piece was last drawn, which holds the origin.
+      if (const char* ps = ExpiryParticles(bonus->getKind())) pieceParticles(ps, lastX, lastY);
       bonus.reset();
     }
   }
@@ -102,35 +117,47 @@ SquareItemResult T_Square_Element::activateBonus(int lineColor) {
   return {a.keep ? this : nullptr, a.code, a.value};
 }
 
-SQ_Element_Basic::SQ_Element_Basic(int color_)
-    : T_Square_Element(ELEMENT_BASIC, 2, true, true, true), color(color_) {
-  sprite = getBaseElementImage(color);
-}
-
-SquareItemResult SQ_Element_Basic::take(int lineColor) {
-  if (!bonus) return {};
-  return activateBonus(lineColor);
-}
-
-bool SQ_Element_Basic::explode() {
-  if (!bonus) return true;
+bool T_Square_Element::removeBonus() {
   bonus->onRemove();
-  const bool locked = bonus->getKind() == BONUS_LOCK;
+  const bool lock = bonus->getKind() == BONUS_LOCK;
   bonus.reset();
-  return !locked;
+  return lock;
 }
 
-SQ_Element_Door::SQ_Element_Door() : T_Square_Element(ELEMENT_DOOR, 1, false, true, false) {
-  sprite = MakeSprite(data_names::kSpriteDoor);
+void T_Square_Element::explosionParticles() const {
+  pieceParticles(data_names::kPsExplosion, lastX, lastY);
 }
 
 std::unique_ptr<T_Square_Element> createSquareElement(int kind, int color) {
   switch (kind) {
     case ELEMENT_BASIC:
       return std::make_unique<SQ_Element_Basic>(color);
+    case ELEMENT_BOX_1:
+    case ELEMENT_BOX_2:
+    case ELEMENT_BOX_3:
+      return std::make_unique<SQ_Element_Box>(kind, kind - ELEMENT_BOX_1 + 1, 0);
+    case ELEMENT_BOX_COLOR:
+      return std::make_unique<SQ_Element_Box>(kind, 1, color);
+    case ELEMENT_JAR:
+      return std::make_unique<SQ_Element_Jar>(kind, 0);
+    case ELEMENT_JAR_COLOR:
+      return std::make_unique<SQ_Element_Jar>(kind, color);
+    case ELEMENT_EMERALD:
+      return std::make_unique<SQ_Element_Emerald>();
+    case ELEMENT_SUPEREMERALD:
+      return std::make_unique<SQ_Element_SuperEmerald>();
     case ELEMENT_DOOR:
       return std::make_unique<SQ_Element_Door>();
+    case ELEMENT_GRASS:
+      return std::make_unique<SQ_Element_Grass>();
+    case ELEMENT_STONE:
+      return std::make_unique<SQ_Element_Stone>();
+    case ELEMENT_EMPTY:
+      return std::make_unique<SQ_Element_Empty>();
     default:
+      if (kind >= ELEMENT_FIRST_BONUS && kind <= ELEMENT_LAST_BONUS)
+        return std::make_unique<SQ_Element_Bonus>(kind);
+      LOG_Module(LOG_ERROR, "", "createSquareElement", "wrong element kind %d", kind);
       return nullptr;
   }
 }
@@ -151,4 +178,32 @@ std::unique_ptr<TRV_Sprite> getBaseElementImage(int color) {
     // The video module has logged the name; a blank piece keeps the level playable.
     return BlankSprite();
   }
+}
+
+std::unique_ptr<TRV_Sprite> randomIcePartSprite() {
+  try {
+    return std::make_unique<TRV_Sprite>(data_names::kIcePartSprites[RND_Below(4)]);
+  } catch (const TRV_SpriteError&) {
+    return nullptr;
+  }
+}
+
+const char* randomIceBreakFxName() { return data_names::kIceBreakEffects[RND_Below(4)]; }
+
+void flyPiece(std::unique_ptr<TRV_Sprite> sprite, const char* fxName, float x, float y) {
+  IRunningGame* game = getCurrentGame();
+  if (!game || !sprite) return;
+  const CFX effect(fxName, x, y, FX_NOT_GIVEN, FX_NOT_GIVEN);
+  game->elementHairlines().add(
+      createProlongedDrawer(std::shared_ptr<TRV_Sprite>(std::move(sprite)), effect));
+}
+
+void pieceParticles(const char* name, float x, float y) {
+  IRunningGame* game = getCurrentGame();
+  if (!game) return;
+  game->elementParticles().Add(name, static_cast<int>(x), static_cast<int>(y), true);
+}
+
+int pieceConstant(const char* key) {
+  return INI_GetInt(data_names::kEngineGameConstants, "DATA", key);
 }

@@ -1,13 +1,9 @@
 #!/usr/bin/env bash
 # The game draws its own cursor where the mouse is, in a window, in a resized window and in
-# full screen. Runs on an X server of its own with a window manager (full screen needs one),
-# moves the real mouse with xdotool and reads the screen back with xwd and ImageMagick.
+# full screen. Runs with a window manager (full screen needs one), moves the real mouse with
+# xdotool and reads the screen back with xwd and ImageMagick.
 # Usage: cursor.sh <tamberlin> <data dir>
 set -uo pipefail
-if [ -z "${CURSOR_TEST_SERVER:-}" ]; then
-  command -v xvfb-run >/dev/null 2>&1 || { echo "SKIP: no xvfb-run" >&2; exit 0; }
-  exec env -u DISPLAY CURSOR_TEST_SERVER=1 xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
-fi
 source "$(dirname "$0")/game_env.bash"
 for tool in xdotool xwd convert openbox; do
   command -v "$tool" >/dev/null 2>&1 || fail "$tool is missing (scripts/deps installs it)"

@@ -1,25 +1,22 @@
-# Shared by the end-to-end scripts: a display (Xvfb when none), a fresh home in a temporary
-# folder with its own instance lock, and bounded waits on the running game.
-# Source it with the script's arguments: <tamberlin> <data dir>.
+# Shared by the end-to-end scripts: an X server of their own (never the caller's DISPLAY), a
+# fresh home in a temporary folder with its own instance lock, and bounded waits on the
+# running game. Source it with the script's arguments: <tamberlin> <data dir>.
 
 game=$(realpath "$1")
 data=$(realpath "$2")
 
-if [ -z "${DISPLAY:-}" ]; then
-  if command -v xvfb-run >/dev/null 2>&1; then
-    exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
-  fi
-  echo "SKIP: no display and no xvfb-run" >&2
-  exit 0
-fi
+source "$(dirname "${BASH_SOURCE[0]}")/../support/x_server.bash"
+command -v Xvfb >/dev/null 2>&1 || { echo "FAIL: Xvfb is missing (scripts/deps test installs it)" >&2; exit 1; }
 
 tmp=$(mktemp -d)
 pid=
 cleanup() {
   if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then kill -KILL "$pid" 2>/dev/null; fi
+  stop_x_server
   rm -rf "$tmp"
 }
 trap cleanup EXIT
+start_x_server || exit 1
 
 export HOME=$tmp/home
 unset XDG_DATA_HOME XDG_CONFIG_HOME
@@ -58,14 +55,19 @@ wait_for_log() {
   done
 }
 
-# Sends SIGTERM and waits up to 15 s; the game must exit with 0.
-stop_game() {
-  kill -TERM "$pid"
+# Waits up to 15 s for the game to end after $1 (what happened); it must exit with 0.
+expect_exit_0() {
   local deadline=$((SECONDS + 15))
   while kill -0 "$pid" 2>/dev/null && [ $SECONDS -lt $deadline ]; do sleep 0.2; done
-  kill -0 "$pid" 2>/dev/null && fail "the game did not end within 15 s of SIGTERM"
+  kill -0 "$pid" 2>/dev/null && fail "the game did not end within 15 s of $1"
   wait "$pid"
   local status=$?
   pid=
-  [ $status -eq 0 ] || fail "the game exited with $status after SIGTERM"
+  [ $status -eq 0 ] || fail "the game exited with $status after $1"
+}
+
+# Sends SIGTERM; the game must end with 0.
+stop_game() {
+  kill -TERM "$pid"
+  expect_exit_0 SIGTERM
 }

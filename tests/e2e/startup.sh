@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # First start on a fresh home: the log has the banner and the user folder, the six default
-# user files are copied, a second instance leaves at once without touching anything, and
+# user files are copied, a second instance leaves at once without touching anything (it says
+# so on stderr only: the log is the running copy's), and
 # SIGTERM shuts the first one down cleanly with screen.lua in its six-line form.
 # Usage: startup.sh <tamberlin> <data dir>
 set -uo pipefail
@@ -20,9 +21,10 @@ done
 # A second instance must leave at once, before it writes a log or any file.
 before=$(cd "$user" && ls -l --time-style=+%s.%N && md5sum ./*)
 start=$SECONDS
-timeout 10 "$game"
+timeout 10 "$game" 2>"$tmp/second.err"
 status=$?
 [ $status -eq 0 ] || fail "the second instance exited with $status"
+[ "$(cat "$tmp/second.err")" = "Tamberlin is already running" ] || fail "the second instance said: $(cat "$tmp/second.err")"
 [ $((SECONDS - start)) -le 3 ] || fail "the second instance took $((SECONDS - start)) s to leave"
 after=$(cd "$user" && ls -l --time-style=+%s.%N && md5sum ./*)
 [ "$before" = "$after" ] || fail "the second instance touched the user folder"

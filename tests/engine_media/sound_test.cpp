@@ -223,27 +223,34 @@ sounds_lang = { SOUNDS = { bad = { "sounds/click.wav" } } }
   EXPECT_FALSE(Logged("sounds has been found"));
 }
 
-TEST_F(SoundTest, NoAudioDeviceRunsSilent) {
+TEST_F(SoundTest, NoAudioDeviceSaysOnceThatTheGameRunsSilent) {
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
   EXPECT_EQ(Start(), 0);
   EXPECT_TRUE(Logged("Q_SND.SND_Init: BASS was not initialized, BASS errorcode is 3"));
+  const std::string silent = "no audio device could be opened: the game runs silent";
   EXPECT_EQ(SND_Load("click"), 1);
   EXPECT_EQ(SND_Find("click"), -1);
   SND_Play("click");
   SND_PlayMusic("menu");
   SND_SetVolumeAll(7, 0);
-  EXPECT_FALSE(Logged("illegal type"));
   SND_LoadAll(SND_KIND_EFFECT);
-  EXPECT_TRUE(Logged("Q_SND.SND_LoadAll: all sounds successfully loaded"));
+  SND_LoadAll(SND_KIND_TRACKER);
+  const std::string log = scratch_.Log();
+  ASSERT_NE(log.find(silent), std::string::npos) << log;
+  EXPECT_EQ(log.find(silent), log.rfind(silent)) << log;
+  EXPECT_FALSE(Logged("illegal type"));
+  EXPECT_FALSE(Logged("SND_LoadAll")) << log;
   EXPECT_TRUE(Voices().empty());
 }
 
-TEST_F(SoundTest, SoundSwitchedOffReadsNoTables) {
+TEST_F(SoundTest, SoundSwitchedOffReadsNoTablesAndLoadsNothing) {
   Q_SetStateBool(Q_STATE_SOUND, false);
   EXPECT_EQ(Start(), 1);
   EXPECT_TRUE(Logged("sound system was successfully initialized"));
   EXPECT_TRUE(Logged("Q_SND.SND_Init: sound is disabled"));
   EXPECT_FALSE(Logged("sounds has been found"));
+  SND_LoadAll(SND_KIND_EFFECT);
+  EXPECT_FALSE(Logged("SND_LoadAll"));
   SND_Play("click");
   EXPECT_TRUE(Voices().empty());
 }

@@ -299,11 +299,21 @@ TEST_F(EngineRun, BrokenEngineDataStopsStartUpAndKeepsTheScreenFile) {
     }
     const std::string kept = "screen.SCREEN = { w = 1024, h = 768, bpp = 32 }";
     env_.Write(std::string(kUserFolder) + "/screen.lua", kept);
-    EXPECT_EQ(Q_Run(), 0);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Q_Run(), 1);
+    const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(Log().find("VID_InitPS"), std::string::npos);
     EXPECT_FALSE(Called("open"));
     EXPECT_TRUE(Called("close"));
     EXPECT_NE(Log().find("can't dofile"), std::string::npos) << Log();
+    // The player is told, on stderr and in the log: a missing file is not a broken one.
+    const std::string told = data ? "q_engine_data.lua could not be run; the log \""
+                                  : "can't find its data: no q_engine_data.lua in \"";
+    EXPECT_NE(said.find("Error: "), std::string::npos) << said;
+    EXPECT_NE(said.find(told), std::string::npos) << said;
+    EXPECT_NE(Log().find("Q_MAIN.Q_Open: " + said.substr(said.find(": ") + 2, 40)),
+              std::string::npos)
+        << Log();
     // Shutdown writes no mode it never chose (the store may have set the file aside).
     if (env_.Exists(std::string(kUserFolder) + "/screen.lua")) {
       EXPECT_EQ(ScreenFile(), kept);
@@ -407,10 +417,13 @@ TEST_F(EngineRun, ZeroFrameRatePacesByTheDisplay) {
   EXPECT_EQ(g_openFps, HGEFPS_VSYNC);
 }
 
-TEST_F(EngineRun, SecondInstanceLeavesAtOnceWithoutATrace) {
+TEST_F(EngineRun, SecondInstanceLeavesAtOnceSayingSoOnlyOnStderr) {
   const int held = PLAT_LockInstance(kApp);
   ASSERT_GE(held, 0);
+  testing::internal::CaptureStderr();
   EXPECT_EQ(Q_Run(), 0);
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            std::string(Q_GetStateStr(Q_STATE_TITLE)) + " is already running\n");
   PLAT_UnlockInstance(held);
   EXPECT_TRUE(g_calls.empty());
   EXPECT_FALSE(env_.Exists(kUserFolder));

@@ -180,7 +180,7 @@ TEST_F(GameRun, BrokenGameDataIsLoggedAndEndsTheRunBeforeAnyFrameHook) {
 TEST_F(GameRun, OpenThatThrowsStopsStartUpAndStillShutsDown) {
   std::ofstream(env_.Path("work/q_engine_data.lua"), std::ios::app)
       << "\nSPRITES.empty_sprite = nil\n";
-  EXPECT_EQ(Q_Run(), 0);
+  EXPECT_EQ(Q_Run(), 1);  // a start that failed
   const std::string log = Log();
   EXPECT_NE(log.find("[ ERROR :( ] A0_MAIN.A0_Open: empty_sprite"), std::string::npos) << log;
   EXPECT_EQ(log.find("A0_Open: done"), std::string::npos);

@@ -168,11 +168,10 @@ TEST_F(GameFieldTest, TimeElementsAreLeftOutOfTimelessStoryPlayOnly) {
   profile->gameMode = GAMETYPE_STORY;
   profile->timeless = 1;
   Load(level);
-  EXPECT_FALSE(Logged("predefined_element[1]"));
+  EXPECT_EQ(field_.getSquare(4, 4).getItemKind(), ELEMENT_BASIC);
   profile->gameMode = GAMETYPE_ENDLESS;
   Load(level);
-  // In endless play the entry is wanted; until the time element is built it is skipped.
-  EXPECT_TRUE(Logged("predefined_element[1] skipped: no piece of kind 26"));
+  EXPECT_EQ(field_.getSquare(4, 4).getItemKind(), ELEMENT_TIME);
   profile->gameMode = GAMETYPE_STORY;
   profile->timeless = 0;
 }

@@ -221,4 +221,28 @@ TEST(FrameLoop, TerminationSignalRunsTheExitHookAndEndsTheLoopWhateverItAnswers)
   }
 }
 
+TEST(FrameLoop, LostDisplayRunsTheExitHookAndEndsTheLoopWhateverItAnswers) {
+  // Lost in the middle of the third frame, and lost while unfocused, when no frame runs.
+  for (bool unfocused : {false, true}) {
+    SCOPED_TRACE(unfocused);
+    Recorder r(10.0);
+    r.exit_answer = false;
+    bool lost = false;
+    if (unfocused) r.host.At(0.02, SDL_WINDOWEVENT, SDL_WINDOWEVENT_FOCUS_LOST);
+    r.hooks.frame = [&] {
+      r.frames.push_back({r.host.now, 0});
+      if (!unfocused && r.frames.size() == 3) lost = true;
+      return false;
+    };
+    r.hooks.lost = [&] { return lost || (unfocused && r.host.now > 1.0); };
+    r.loop.Run(r.hooks);
+    EXPECT_EQ(r.exits, 1);
+    // Unfocused: two frames, then the still one owed to the focus loss.
+    EXPECT_EQ(r.frames.size(), 3u);
+    if (unfocused) {
+      EXPECT_GT(r.host.now, 1.0);
+    }
+  }
+}
+
 }  // namespace

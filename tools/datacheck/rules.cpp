@@ -797,6 +797,81 @@ void CheckDialogs(Context& c) {
   }
 }
 
+// A sprite drawn along its own line effect must name one.
+void NeedLineSprite(Context& c, const char* name) {
+  LuaNode line = c.Global("SPRITES").Field(name).At(11);
+  if (!line.IsString() || line.Str().empty()) {
+    c.Fail(line, "the sprite is drawn along its line effect, which it does not name");
+  }
+}
+
+// An effect the code waits for, or after which it drops what it animates.
+void NeedEndingEffect(Context& c, const std::string& name) {
+  LuaNode fx = c.Global("FX");
+  LuaNode e = fx.Field(name);
+  const int stop = e.Field("stopflags").Int();
+  const bool byLifetime = (stop & 1) && e.Field("lifetime").IsNumber();
+  const bool byMotion = (stop & 2) && e.Field("motion").IsTable();
+  if (!e.IsTable()) {
+    c.Fail(fx, "effect " + Quote(name) + " is missing");
+  } else if (!byLifetime && !byMotion) {
+    c.Fail(e, "must end: stopflags bit 1 with a lifetime, or bit 2 with a motion");
+  }
+}
+
+void NeedSound(Context& c, const char* name) {
+  LuaNode sounds = c.Global("sounds").Field("SOUNDS");
+  if (!sounds.Field(name).IsTable()) c.Fail(sounds, "sound " + Quote(name) + " is missing");
+}
+
+void NeedParticleSystem(Context& c, const char* name) {
+  if (!c.Global("ps").Field("ORIGINAL_PS").Field(name).IsTable()) {
+    c.Fail(c.Global("ps").Field("ORIGINAL_PS"), "particle system " + Quote(name) + " is missing");
+  }
+}
+
+// The field's pieces and square bonuses: pictures, flights, held-picture sways, destroy
+// animations (whose line effects must end), particles and sounds.
+void CheckPieceNames(Context& c) {
+  LuaNode sprites = c.Global("SPRITES");
+  auto sprite = [&](const char* name) { NeedSprite(c, sprites, name); };
+  for (const char* name : {data_names::kSpriteJar, data_names::kSpriteJarFull,
+                           data_names::kSpriteEmerald, data_names::kSpriteSuperEmerald})
+    sprite(name);
+  for (const auto& row : data_names::kBoxSprites)
+    for (const char* name : row) sprite(name);
+  for (const auto& row : data_names::kBoxPartSprites)
+    for (const char* name : row) sprite(name);
+  for (const char* name : data_names::kStoneSprites) sprite(name);
+  for (const char* name : data_names::kStonePartSprites) sprite(name);
+  for (const char* name : data_names::kIcePartSprites) sprite(name);
+  for (const char* name : data_names::kBonusSprites) sprite(name);
+  for (int mask = 0; mask < data_names::kGrassMasks; ++mask)
+    for (int v = 0; v < data_names::kGrassVariants; ++v)
+      NeedSprite(c, sprites, data_names::grassSpriteName(mask, v));
+  for (const char* name : data_names::kPieceLineSprites) {
+    sprite(name);
+    NeedLineSprite(c, name);
+    LuaNode line = sprites.Field(name).At(11);
+    if (line.IsString() && !line.Str().empty()) NeedEndingEffect(c, line.Str());
+  }
+  for (const auto& square : data_names::kBonusSquares) {
+    sprite(square.sprite);
+    if (*square.usedEffect) NeedEndingEffect(c, square.usedEffect);
+    if (*square.sound) NeedSound(c, square.sound);
+  }
+  for (const char* name : data_names::kBoxBreakEffects) NeedEndingEffect(c, name);
+  for (const char* name : data_names::kIceBreakEffects) NeedEndingEffect(c, name);
+  // Restarted whenever they end, so they must end.
+  NeedEndingEffect(c, data_names::kFxJarElement);
+  NeedEndingEffect(c, data_names::kFxBoxElement);
+  NeedParticleSystem(c, data_names::kPsExplosion);
+  for (const char* name : data_names::kBonusExpiryParticles) NeedParticleSystem(c, name);
+  for (const char* name :
+       {data_names::kSoundBoxDel, data_names::kSoundStoneDelete, data_names::kSoundLockDel})
+    NeedSound(c, name);
+}
+
 // The wallpapers screen and the mosaic: their sprites, texts, controls, effects, sounds and
 // messages, and the mosaic's pictures, which it loads straight from the data folder.
 void CheckWallpaperScreens(Context& c) {
@@ -813,16 +888,10 @@ void CheckWallpaperScreens(Context& c) {
   }
   for (const char* name : kMosaicSelectionFrames) {
     NeedSprite(c, sprites, name);
-    LuaNode line = sprites.Field(name).At(11);
-    if (!line.IsString() || line.Str().empty()) {
-      c.Fail(line, "the sprite is drawn along its line effect, which it does not name");
-    }
+    NeedLineSprite(c, name);
   }
-  for (const char* name : kWallpaperScreenEffects) NeedEndingEffect(c, name, "effect");
-  if (!c.Global("ps").Field("ORIGINAL_PS").Field(kPsNewWallpaper).IsTable()) {
-    c.Fail(c.Global("ps").Field("ORIGINAL_PS"),
-           "particle system " + Quote(kPsNewWallpaper) + " is missing");
-  }
+  for (const char* name : kWallpaperScreenEffects) NeedEndingEffect(c, name);
+  NeedParticleSystem(c, kPsNewWallpaper);
   LuaNode texts = c.Global("gui").Field("TEXTS");
   std::vector<std::string> textNames(std::begin(kWallpaperScreenTexts),
                                      std::end(kWallpaperScreenTexts));
@@ -837,10 +906,7 @@ void CheckWallpaperScreens(Context& c) {
   // The placement list's items are the styles stretched, centred and tiled.
   LuaNode list = c.Global("gui_ld").Field("LISTS").Field(kWallpaperModeList);
   if (!list.IsTable() || list.At(6).Int() != 3) c.Fail(list, "the list must hold exactly 3 items");
-  LuaNode sounds = c.Global("sounds").Field("SOUNDS");
-  for (const char* name : kWallpaperScreenSounds) {
-    if (!sounds.Field(name).IsTable()) c.Fail(sounds, "sound " + Quote(name) + " is missing");
-  }
+  for (const char* name : kWallpaperScreenSounds) NeedSound(c, name);
   std::vector<std::string> messages(std::begin(kWallpaperScreenMessages),
                                     std::end(kWallpaperScreenMessages));
   for (int w = 0; w < kWallpaperCount; ++w)
@@ -863,6 +929,7 @@ void CheckWallpaperScreens(Context& c) {
 }
 
 void CheckRequiredNames(Context& c) {
+  CheckPieceNames(c);
   for (const char* name : data_names::kWindowTemplates) {
     if (!c.windows.count(name))
       c.Fail(c.Global("windows_sd"), "template " + Quote(name) + " is missing");
@@ -873,18 +940,9 @@ void CheckRequiredNames(Context& c) {
     }
   }
   for (const char* name : data_names::kSprites) NeedSprite(c, c.Global("SPRITES"), name);
-  for (const char* name : data_names::kLineSprites) {
-    LuaNode line = c.Global("SPRITES").Field(name).At(11);
-    if (!line.IsString() || line.Str().empty()) {
-      c.Fail(line, "the sprite is drawn along its line effect, which it does not name");
-    }
-  }
+  for (const char* name : data_names::kLineSprites) NeedLineSprite(c, name);
   for (const char* name : data_names::kEffects) NeedEffect(c, c.Global("FX"), name, "effect");
-  for (const char* name : data_names::kParticleSystems) {
-    if (!c.Global("ps").Field("ORIGINAL_PS").Field(name).IsTable()) {
-      c.Fail(c.Global("ps").Field("ORIGINAL_PS"), "particle system " + Quote(name) + " is missing");
-    }
-  }
+  for (const char* name : data_names::kParticleSystems) NeedParticleSystem(c, name);
   for (const char* name : data_names::kGuiTexts) {
     if (!c.Global("gui").Field("TEXTS").Field(name).IsTable()) {
       c.Fail(c.Global("gui").Field("TEXTS"), "text " + Quote(name) + " is missing");
@@ -898,22 +956,8 @@ void CheckRequiredNames(Context& c) {
   LuaNode constants = c.Global(data_names::kEngineGameConstants).Field("DATA");
   for (const char* key : data_names::kEngineGameConstantKeys) NeedInt(c, constants.Field(key));
   // The field waits for these to end, or drops what they animate when they have.
-  LuaNode fx = c.Global("FX");
-  for (const char* name : data_names::kEndingEffects) {
-    LuaNode e = fx.Field(name);
-    const int stop = e.Field("stopflags").Int();
-    const bool byLifetime = (stop & 1) && e.Field("lifetime").IsNumber();
-    const bool byMotion = (stop & 2) && e.Field("motion").IsTable();
-    if (!e.IsTable()) {
-      c.Fail(fx, "effect " + Quote(name) + " is missing");
-    } else if (!byLifetime && !byMotion) {
-      c.Fail(e, "must end: stopflags bit 1 with a lifetime, or bit 2 with a motion");
-    }
-  }
-  LuaNode sounds = c.Global("sounds").Field("SOUNDS");
-  for (const char* name : data_names::kSounds) {
-    if (!sounds.Field(name).IsTable()) c.Fail(sounds, "sound " + Quote(name) + " is missing");
-  }
+  for (const char* name : data_names::kEndingEffects) NeedEndingEffect(c, name);
+  for (const char* name : data_names::kSounds) NeedSound(c, name);
   for (const char* name : data_names::kTextures) {
     if (!c.Global("TEXTURES").Field(name).IsString()) {
       c.Fail(c.Global("TEXTURES"), "texture " + Quote(name) + " is missing");
