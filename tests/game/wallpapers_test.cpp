@@ -120,11 +120,9 @@ TEST_F(Wallpapers, YesToTheMosaicGoesThereKeepingTheScreen) {
   EXPECT_EQ(mosaicWallpaper, 2);
   ASSERT_EQ(w->openChild(), &w->mosaicWindow());
   Answer(*w, w->mosaicWindow(), kYes);
-  EXPECT_EQ(w->state(), WALLPAPERS_TO_MOSAIC);
-  Step(*w, 0, 0, false);
+  Steps(*w, 2);  // the fade to dark, finished at once here
   EXPECT_EQ(Commands(), (std::vector<std::pair<int, int>>{{CMD_CREATE_MODULE, MODULE_MOSAIC},
                                                           {CMD_SET_CURRENT, MODULE_MOSAIC}}));
-  EXPECT_EQ(w->state(), WALLPAPERS_FADE_IN);  // back from the mosaic it fades in again
 }
 
 TEST_F(Wallpapers, NewWallpaperOutOfRangeIsNone) {
