@@ -571,6 +571,12 @@ inline constexpr const char* kPlayTips[] = {
 // "wp_despription_" + (w + 1), the preview "wp_preview_" + (w + 1), the messages
 // "wallpaper_closed_" + w and the texture named by the game data's wallpapers_filenames[w + 1].
 inline constexpr int kWallpaperCount = 6;
+// A numbered name: the format's one %d replaced by n.
+inline std::string numberedName(const char* format, int n) {
+  std::string name = format;
+  const size_t at = name.find("%d");
+  return at == std::string::npos ? name : name.replace(at, 2, std::to_string(n));
+}
 inline constexpr const char* kWallpaperClosedFormat = "wp_closed_%d";
 inline constexpr const char* kWallpaperNotSolvedFormat = "wp_not_solved_%d";
 inline constexpr const char* kWallpaperOpenFormat = "wp_open_%d";
@@ -628,9 +634,9 @@ inline constexpr const char* kSoundMosaicSolved = "mosaic_solved";
 // What the two screens read, for the data checker: the fixed names, then the numbered ones
 // above with %d from 1 to kWallpaperCount (the closed messages from 0).
 inline constexpr const char* kWallpaperScreenSprites[] = {
-    kWallpaperBackground, kWallpaperHighlight, kWallpaperActive, kMosaicBack, kMosaicBorderLeft,
-    kMosaicBorderRight,   kMosaicBorderTop,    kMosaicBorderBottom, kMosaicHint,
-    kMosaicBorders[0],    kMosaicBorders[1],   kMosaicFlashes[0],   kMosaicFlashes[1]};
+    kWallpaperBackground, kWallpaperHighlight, kWallpaperActive,    kMosaicBack, kMosaicBorderLeft,
+    kMosaicBorderRight,   kMosaicBorderTop,    kMosaicBorderBottom, kMosaicHint, kMosaicBorders[0],
+    kMosaicBorders[1],    kMosaicFlashes[0],   kMosaicFlashes[1]};
 inline constexpr const char* kWallpaperScreenNumberedSprites[] = {
     kWallpaperClosedFormat, kWallpaperNotSolvedFormat, kWallpaperOpenFormat,
     kWallpaperPreviewFormat, kMosaicMiniFormat};
@@ -639,10 +645,10 @@ inline constexpr const char* kWallpaperScreenTexts[] = {kWallpaperCaption, kWall
 inline constexpr const char* kWallpaperScreenButtons[] = {
     kWallpaperSetButton, kWallpaperPreviewButton, kWallpaperOkButton, kMosaicOkButton};
 inline constexpr const char* kWallpaperScreenEffects[] = {
-    kFxNewWallpaper,       kFxMosaicHint,      kFxMosaicFade, kFxMosaicFlash,
-    kFxMosaicSolveAppear, kFxMosaicSolvedText};
+    kFxNewWallpaper, kFxMosaicHint,        kFxMosaicFade,
+    kFxMosaicFlash,  kFxMosaicSolveAppear, kFxMosaicSolvedText};
 inline constexpr const char* kWallpaperScreenSounds[] = {
-    kSoundNewWallpaper, kMusicWallpapers,        kMusicMosaic,        kSoundMosaicStart,
+    kSoundNewWallpaper, kMusicWallpapers,   kMusicMosaic,      kSoundMosaicStart,
     kSoundMosaicSelect, kSoundMosaicChange, kSoundMosaicPlace, kSoundMosaicSolved};
 inline constexpr const char* kWallpaperScreenMessages[] = {kMessageWallpaperSet,
                                                            kMessageWallpaperNotSet};

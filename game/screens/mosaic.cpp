@@ -1,6 +1,5 @@
 #include "game/screens/mosaic.h"
 
-#include <cstdio>
 #include <string>
 
 #include "engine/core/engine.h"
@@ -43,12 +42,6 @@ const MosaicLayout& LayoutOf(int wallpaper) {
   return wallpaper <= 2 ? kWide : kSquare;
 }
 
-std::string Numbered(const char* format, int n) {
-  char text[256];
-  std::snprintf(text, sizeof text, format, n);
-  return text;
-}
-
 }  // namespace
 
 CMosaicState::CMosaicState()
@@ -86,15 +79,15 @@ CMosaicState::~CMosaicState() {
 
 bool CMosaicState::setUp(int wallpaper) {
   const MosaicLayout& layout = LayoutOf(wallpaper);
-  mini = MakeSprite(Numbered(names::kMosaicMiniFormat, wallpaper));
+  mini = MakeSprite(names::numberedName(names::kMosaicMiniFormat, wallpaper));
   pieceBorder = std::make_unique<TRV_Sprite>(layout.border);
   flash = std::make_unique<TRV_Sprite>(layout.flash);
   selectionFrame =
       std::make_unique<TRV_LineAnim>(layout.selectionFrame, true, TRV_GetMainTimeStream());
   grid_.reset(layout.columns, layout.rows);
 
-  const std::string picture = Numbered(names::kMosaicPictureFormat, wallpaper);
-  const std::string placed = Numbered(names::kMosaicPlacedFormat, wallpaper);
+  const std::string picture = names::numberedName(names::kMosaicPictureFormat, wallpaper);
+  const std::string placed = names::numberedName(names::kMosaicPlacedFormat, wallpaper);
   HGE* hge = Hge();
   pictureTexture = hge->Texture_Load(picture.c_str());
   placedTexture = hge->Texture_Load(placed.c_str());

@@ -1,6 +1,5 @@
 #include "game/screens/wallpapers.h"
 
-#include <cstdio>
 #include <string>
 
 #include "engine/core/calc.h"
@@ -27,12 +26,6 @@ constexpr int kKeyboardDevice = 1, kAnyKey = -100;
 constexpr float kPreviewScale = 0.795f;
 enum { kClosed = 0, kEarned = 1, kSolved = 2 };
 
-std::string Numbered(const char* format, int n) {
-  char text[128];
-  std::snprintf(text, sizeof text, format, n);
-  return text;
-}
-
 void Draw(TRV_I_Drawable& d) { d.Draw(TRV_OWN_POS, TRV_OWN_POS, 0, 1, 1); }
 
 }  // namespace
@@ -50,10 +43,11 @@ T_WallPapers::T_WallPapers()
       clickAction(TRV_ACT_RELEASE, 100),
       dismissAction(TRV_ACT_RELEASE, 100) {
   for (int w = 0; w < kCount; ++w) {
-    texts[w] = std::make_unique<TRV_GUIText>(Numbered(names::kWallpaperTextFormat, w + 1));
-    closedSprites[w] = MakeSprite(Numbered(names::kWallpaperClosedFormat, w + 1));
-    notSolvedSprites[w] = MakeSprite(Numbered(names::kWallpaperNotSolvedFormat, w + 1));
-    openSprites[w] = MakeSprite(Numbered(names::kWallpaperOpenFormat, w + 1));
+    texts[w] =
+        std::make_unique<TRV_GUIText>(names::numberedName(names::kWallpaperTextFormat, w + 1));
+    closedSprites[w] = MakeSprite(names::numberedName(names::kWallpaperClosedFormat, w + 1));
+    notSolvedSprites[w] = MakeSprite(names::numberedName(names::kWallpaperNotSolvedFormat, w + 1));
+    openSprites[w] = MakeSprite(names::numberedName(names::kWallpaperOpenFormat, w + 1));
   }
   clickAction.AddBinding(kMouseDevice, kLeftButton);
   dismissAction.AddBinding(kMouseDevice, kLeftButton);
@@ -180,13 +174,13 @@ void T_WallPapers::choose() {
         mosaicWallpaper = w + 1;
         openChildWindow(mosaicWin);
       } else {
-        showMessage(Numbered(names::kWallpaperClosedMessageFormat, w).c_str());
+        showMessage(names::numberedName(names::kWallpaperClosedMessageFormat, w).c_str());
       }
     }
     break;
   }
   if (previewButton.WasClicked()) {
-    preview = MakeSprite(Numbered(names::kWallpaperPreviewFormat, selected + 1));
+    preview = MakeSprite(names::numberedName(names::kWallpaperPreviewFormat, selected + 1));
     state_ = WALLPAPERS_PREVIEW;
   }
   if (setButton.WasClicked()) openChildWindow(confirmWin);

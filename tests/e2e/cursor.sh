@@ -5,13 +5,7 @@
 # Usage: cursor.sh <tamberlin> <data dir>
 set -uo pipefail
 source "$(dirname "$0")/game_env.bash"
-for tool in xdotool xwd convert openbox; do
-  command -v "$tool" >/dev/null 2>&1 || fail "$tool is missing (scripts/deps installs it)"
-done
-openbox >/dev/null 2>&1 &
-wm=$!
-sleep 0.5
-trap 'kill "$wm" 2>/dev/null; cleanup' EXIT
+start_window_manager xdotool xwd convert
 
 # Brightest grey level (0 to 1) of the w x h box at x, y of the screen.
 brightness() {

@@ -38,6 +38,19 @@ fail() {
   exit 1
 }
 
+# Starts openbox on the test's server, after checking for it and the other tools named;
+# it ends with the script.
+start_window_manager() {
+  local tool
+  for tool in openbox "$@"; do
+    command -v "$tool" >/dev/null 2>&1 || fail "$tool is missing (scripts/deps installs it)"
+  done
+  openbox >/dev/null 2>&1 &
+  wm=$!
+  sleep 0.5
+  trap 'kill "$wm" 2>/dev/null; cleanup' EXIT
+}
+
 # Starts the game from the data folder; its process id in $pid.
 start_game() {
   cd "$data" || fail "no data folder $data"

@@ -5,18 +5,8 @@
 # swaps the pieces home. The solved wallpaper must be saved in profiles.lua.
 # Usage: mosaic.sh <tamberlin> <data dir>; MOSAIC_SHOT=<file> also keeps screenshots.
 set -uo pipefail
-if [ -z "${MOSAIC_TEST_SERVER:-}" ]; then
-  command -v xvfb-run >/dev/null 2>&1 || { echo "SKIP: no xvfb-run" >&2; exit 0; }
-  exec env -u DISPLAY MOSAIC_TEST_SERVER=1 xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
-fi
 source "$(dirname "$0")/game_env.bash"
-for tool in xdotool openbox; do
-  command -v "$tool" >/dev/null 2>&1 || fail "$tool is missing (scripts/deps installs it)"
-done
-openbox >/dev/null 2>&1 &
-wm=$!
-sleep 0.5
-trap 'kill "$wm" 2>/dev/null; cleanup' EXIT
+start_window_manager xdotool
 
 # A windowed 800 x 600 game and one player who has earned the third wallpaper.
 mkdir -p "$user"

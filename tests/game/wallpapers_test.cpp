@@ -3,15 +3,14 @@
 // preview, and setting the desktop wallpaper on GLib's memory settings backend.
 #include "game/screens/wallpapers.h"
 
-#include <gio/gio.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 
 #include "game/screens/mosaic.h"
-#include "platform/desktop_background.h"
 #include "tests/game/screen_fixture.h"
+#include "tests/support/desktop_settings.h"
 
 namespace {
 
@@ -75,22 +74,6 @@ class Wallpapers : public ScreenFixture {
     Answer(w, w.confirmWindow(), kYes);
     ASSERT_EQ(w.openChild(), &w.messageWindow());
   }
-  static std::string Setting(const char* key) {
-    GSettings* settings = g_settings_new(DESKTOP_SCHEMA);
-    gchar* value = g_settings_get_string(settings, key);
-    std::string text = value;
-    g_free(value);
-    g_object_unref(settings);
-    return text;
-  }
-  static bool SchemaInstalled() {
-    GSettingsSchemaSource* source = g_settings_schema_source_get_default();
-    GSettingsSchema* schema =
-        source ? g_settings_schema_source_lookup(source, DESKTOP_SCHEMA, TRUE) : nullptr;
-    if (schema) g_settings_schema_unref(schema);
-    return schema != nullptr;
-  }
-
   static constexpr const char* kSetLine = "The picture is now";
   static constexpr const char* kNotSetLine = "Your desktop did not take";
 };
@@ -191,15 +174,15 @@ TEST_F(Wallpapers, PreviewIgnoresTheScreenUntilAnyKeyOrButton) {
 }
 
 TEST_F(Wallpapers, SetWallpaperPutsTheBitmapsUriIntoTheDesktopSetting) {
-  if (!SchemaInstalled()) GTEST_SKIP() << DESKTOP_SCHEMA " is not installed";
+  if (!fixture::DesktopSchemaInstalled()) GTEST_SKIP() << DESKTOP_SCHEMA " is not installed";
   getActiveProfile()->wallpapers = {0, 0, kSolved, 0, 0, 0};
   auto w = Open();
   SetWallpaper(*w, 2, 1);
   EXPECT_EQ(FirstLine(w->messageWindow()), kSetLine);
   const std::filesystem::path bitmap = user_ / "Tarvoni_wallpaper.bmp";
   EXPECT_TRUE(std::filesystem::exists(bitmap));
-  EXPECT_EQ(Setting(DESKTOP_KEY_PICTURE), "file://" + bitmap.string());
-  EXPECT_EQ(Setting(DESKTOP_KEY_OPTIONS), "centered");
+  EXPECT_EQ(fixture::DesktopSetting(DESKTOP_KEY_PICTURE), "file://" + bitmap.string());
+  EXPECT_EQ(fixture::DesktopSetting(DESKTOP_KEY_OPTIONS), "centered");
 }
 
 TEST_F(Wallpapers, ADesktopThatRefusesGetsAMessageOfItsOwn) {
@@ -223,7 +206,7 @@ TEST_F(Wallpapers, AMissingSchemaGetsTheFailureMessage) {
     getActiveProfile()->wallpapers = {kSolved, 0, 0, 0, 0, 0};
     auto w = Open();
     SetWallpaper(*w, 0, 0);
-    std::_Exit(!SchemaInstalled() && FirstLine(w->messageWindow()) == kNotSetLine ? 0 : 1);
+    std::_Exit(!fixture::DesktopSchemaInstalled() && FirstLine(w->messageWindow()) == kNotSetLine ? 0 : 1);
   };
   EXPECT_EXIT(child(), testing::ExitedWithCode(0), "");
   if (dataDirs)

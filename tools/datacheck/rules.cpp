@@ -1,7 +1,6 @@
 #include "tools/datacheck/rules.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -876,15 +875,10 @@ void CheckPieceNames(Context& c) {
 // messages, and the mosaic's pictures, which it loads straight from the data folder.
 void CheckWallpaperScreens(Context& c) {
   using namespace data_names;
-  auto numbered = [](const char* format, int n) {
-    char text[128];
-    std::snprintf(text, sizeof text, format, n);
-    return std::string(text);
-  };
   LuaNode sprites = c.Global("SPRITES");
   for (const char* name : kWallpaperScreenSprites) NeedSprite(c, sprites, name);
   for (const char* format : kWallpaperScreenNumberedSprites) {
-    for (int n = 1; n <= kWallpaperCount; ++n) NeedSprite(c, sprites, numbered(format, n));
+    for (int n = 1; n <= kWallpaperCount; ++n) NeedSprite(c, sprites, numberedName(format, n));
   }
   for (const char* name : kMosaicSelectionFrames) {
     NeedSprite(c, sprites, name);
@@ -895,7 +889,8 @@ void CheckWallpaperScreens(Context& c) {
   LuaNode texts = c.Global("gui").Field("TEXTS");
   std::vector<std::string> textNames(std::begin(kWallpaperScreenTexts),
                                      std::end(kWallpaperScreenTexts));
-  for (int n = 1; n <= kWallpaperCount; ++n) textNames.push_back(numbered(kWallpaperTextFormat, n));
+  for (int n = 1; n <= kWallpaperCount; ++n)
+    textNames.push_back(numberedName(kWallpaperTextFormat, n));
   for (const std::string& name : textNames) {
     if (!texts.Field(name).IsTable()) c.Fail(texts, "text " + Quote(name) + " is missing");
   }
@@ -910,7 +905,7 @@ void CheckWallpaperScreens(Context& c) {
   std::vector<std::string> messages(std::begin(kWallpaperScreenMessages),
                                     std::end(kWallpaperScreenMessages));
   for (int w = 0; w < kWallpaperCount; ++w)
-    messages.push_back(numbered(kWallpaperClosedMessageFormat, w));
+    messages.push_back(numberedName(kWallpaperClosedMessageFormat, w));
   for (const std::string& message : messages) {
     const std::string stem = "win_message_" + message + "_";
     if (!texts.Field(stem + "0").IsTable())
@@ -921,7 +916,7 @@ void CheckWallpaperScreens(Context& c) {
   }
   for (const char* format : {kMosaicPictureFormat, kMosaicPlacedFormat}) {
     for (int n = 1; n <= kWallpaperCount; ++n) {
-      const std::string file = numbered(format, n);
+      const std::string file = numberedName(format, n);
       if (!std::filesystem::exists(DataPath(c, file)))
         c.Fail(c.Global("TEXTURES"), "the mosaic picture " + Quote(file) + " is missing");
     }
