@@ -41,11 +41,12 @@ FX.mosaic_hint = {
   color_b = curve(0, 255, 255, 400, 140, 140, 800, 255, 255, 1200, 140, 140, 1600, 255, 255),
 }
 
--- Golden sparks round a newly earned thumbnail (the emitters sit on its middle).
+-- Golden sparks round a newly earned thumbnail: launched at its top-left corner, the
+-- emitters sit on its middle and its two sides.
 ps = ps or {}
 ps.ORIGINAL_PS = ps.ORIGINAL_PS or {}
-ps.ORIGINAL_PS.wallpapers_add = { 96, 54, 1600, 1600, true, -1, 0, 0, 0, 0,
-  "burst", 0, 0, "stars", -60, 0, "stars", 60, 0, "sparkle", 0, -30 }
+ps.ORIGINAL_PS.wallpapers_add = { 0, 0, 1600, 1600, true, -1, 0, 0, 0, 0,
+  "burst", 96, 54, "stars", 30, 54, "stars", 162, 54, "sparkle", 96, 20 }
 
 gui_ld = gui_ld or {}
 -- The wallpapers screen's controls along the bottom; the placement list holds exactly

@@ -11,10 +11,10 @@ T.wp_despription_5 = { 400, 430, "Blossom Spring", "font_small", 2, 1 }
 T.wp_despription_6 = { 632, 430, "Autumn Harvest", "font_small", 2, 1 }
 -- Over the preview's bottom edge.
 T.wp_preview = { 400, 572, "Click or press any key to go back", "font_ui", 2, 1,
-  mat_present = true, mat_color = { 150, 90, 58, 41 } }
+  mat_present = true, mat_color = { 210, 255, 244, 224 } }
 
 T.mosaic_text_solved = { 0, 0, "Well done!", "font_title", 2, 1,
-  mat_present = true, mat_color = { 170, 90, 58, 41 } }
+  mat_present = true, mat_color = { 200, 255, 244, 224 } }
 
 -- Messages of the wallpapers screen, in WINDOW_SMALL (lines centred at x 160).
 T.win_message_wallpaper_set_0 = { 160, 56, "The picture is now", "font_ui", 2, 1 }

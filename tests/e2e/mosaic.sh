@@ -64,7 +64,9 @@ until grep -qF "wallpapers = { 0, 0, 2, 0, 0, 0," "$user/profiles.lua"; do
   [ $SECONDS -lt $deadline ] || fail "profiles.lua never held the solved wallpaper: $(cat "$user/profiles.lua")"
   sleep 0.2
 done
-sleep 5                  # the picture fades in and the screen returns to the wallpapers
+sleep 1
+[ -n "${MOSAIC_SHOT:-}" ] && import -window root "$MOSAIC_SHOT.solved.png"
+sleep 4                  # the picture fades in and the screen returns to the wallpapers
 [ -n "${MOSAIC_SHOT:-}" ] && import -window root "$MOSAIC_SHOT"
 stop_game
 grep -qF "wallpapers = { 0, 0, 2, 0, 0, 0," "$user/profiles.lua" || fail "the exit lost the solved wallpaper"
