@@ -107,11 +107,14 @@ void T_WallPapers::logic() {
   } else if (state_ == WALLPAPERS_PRESENTING) {
     appearFx.Update(-1.0f);
     if (!appearFx.IsFinished()) return;
-    profile->wallpapers[presented - 1] = kEarned;
+    // An award of a wallpaper already solved keeps it solved, and its mosaic is not offered.
+    int& look = profile->wallpapers[presented - 1];
+    const bool solved = look == kSolved;
+    if (!solved) look = kEarned;
     mosaicWallpaper = presented;
     profile->new_wallpaper = 0;
     state_ = WALLPAPERS_CHOOSING;
-    openChildWindow(mosaicWin);
+    if (!solved) openChildWindow(mosaicWin);
   } else if (state_ == WALLPAPERS_CHOOSING) {
     choose();
   } else if (state_ == WALLPAPERS_PREVIEW) {

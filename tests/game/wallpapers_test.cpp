@@ -96,6 +96,17 @@ TEST_F(Wallpapers, ANewWallpaperAppearsAndItsMosaicIsOfferedAtOnce) {
   EXPECT_TRUE(Commands().empty());
 }
 
+TEST_F(Wallpapers, AnAwardOfASolvedWallpaperKeepsItSolved) {
+  getActiveProfile()->wallpapers = {0, kSolved, 0, 0, 0, 0};
+  getActiveProfile()->new_wallpaper = 2;
+  auto w = Open();
+  for (int i = 0; i < 300 && w->state() == WALLPAPERS_PRESENTING; ++i) Step(*w, 0, 0, false);
+  EXPECT_EQ(w->state(), WALLPAPERS_CHOOSING);
+  EXPECT_EQ(getActiveProfile()->wallpapers[1], kSolved);
+  EXPECT_EQ(getActiveProfile()->new_wallpaper, 0);
+  EXPECT_EQ(w->openChild(), nullptr);
+}
+
 TEST_F(Wallpapers, YesToTheMosaicGoesThereKeepingTheScreen) {
   getActiveProfile()->wallpapers = {0, kEarned, 0, 0, 0, 0};
   auto w = Open();
