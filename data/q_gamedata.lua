@@ -5,4 +5,7 @@ dofile("texts/game_texts_en.lua")
 dofile("game_constants.lua")
 dofile("game_start.lua")
 dofile("levels/levels.lua")
+dofile("intro.lua")
+dofile("trophies_screen.lua")
+dofile("level_bonuses.lua") -- after the constants it reads
 dofile("wallpapers.lua")

@@ -100,3 +100,34 @@ list("win_options_list_cursors_1", 172)
 label("win_options_text_showtips", LABEL_X, 234)
 list("win_options_list_showtips_1", 214)
 dialog_button("win_options_button_done", 164, 260)
+
+-- WINDOW_LS, 512 x 480: the level summary. The caption sits on the title ribbon; under it a
+-- sunk panel holds the four result rows (label, the run's value, the record and its
+-- holder), a second one the level's bonus beside its medallion; OK and the dog below.
+-- The values and records are filled in when the window opens; the rows start hidden.
+local I = gui.IMAGES
+local function image(name, sprite, x, y)
+  I[name] = { x = x, y = y, rot = 0, hscale = 1, vscale = 1, visibility = true,
+              color = { 255, 255, 255, 255 }, sprite = sprite }
+end
+T.win_level_summary_level = { 256, 10, "", "font_title", 2, 1 }
+image("win_ls_win_down_1", "ls_panel_rows", 32, 44)
+image("win_ls_win_down_2", "ls_panel_bonus", 32, 308)
+local ROW_X, ROW_Y, ROW_STEP = 40, 50, 62
+local rows = { "score", "time", "longest_cluster", "combo" }
+for i, row in ipairs(rows) do
+  local top = ROW_Y + (i - 1) * ROW_STEP
+  local middle = top + 27
+  image("win_ls_mat_normal_" .. i, i % 2 == 1 and "ls_mat_light" or "ls_mat_warm", ROW_X, top)
+  T["win_ls_text_" .. row] = { 62, middle - 11, D["win_ls_text_" .. row], "font_ui", 1, 1 }
+  T["win_ls_" .. row] = { 236, middle, "", "font_menu", 2, 1 }
+  T["win_ls_" .. row .. "_record"] = { 384, middle - 9, "", "font_ui", 2, 1 }
+  T["win_ls_" .. row .. "_record_name"] = { 384, middle + 12, "", "font_small", 2, 1 }
+end
+image("win_ls_mat_down", "ls_medallion", 48, 304)
+image("win_ls_mat_up", "ls_garland", 76, 290)
+-- The bonus picture is the level's own (level_bonuses), centred in the medallion.
+image("win_ls_bonus", "", 92, 348)
+T.win_ls_text_bonus = { 256, 348, "", "font_ui", 2, 1 }
+dialog_button("win_levelsumary_button_ok", 196, 404)
+image("win_ls_dog", "ls_dog", 352, 372)

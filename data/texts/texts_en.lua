@@ -205,4 +205,12 @@ texts.DIALOGS = {
   win_options_list_cursors_1 = { "Game cursor", "System arrow" },
   win_options_list_showtips_1 = { "Show tips", "No tips" },
   win_options_button_done = "Done",
+
+  -- The level summary's row labels and its button; the caption and the record prefix are
+  -- texts.WINDOW_LEVEL_SUMMARY.
+  win_ls_text_score = "Score",
+  win_ls_text_time = "Time",
+  win_ls_text_longest_cluster = "Longest line",
+  win_ls_text_combo = "Best combo",
+  win_levelsumary_button_ok = "OK",
 }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "platform/hge.h"
 #include "platform/hge_animation.h"
 #include "platform/hge_sprite.h"
+#include "platform/os.h"
 
 namespace {
 
@@ -756,11 +758,25 @@ void VID_SetTransform(float x, float y, float dx, float dy, float rot, float hsc
 bool VID_Snapshot(const char* fileName) {
   std::string path;
   if (Q_GetStateBool(Q_STATE_USER_FOLDERS)) {
-    path = UFILE_UserPath((std::string(Q_GetStateStr(Q_STATE_APP_NAME)) + ".bmp").c_str());
-    if (path.empty()) return false;  // no user folder: nowhere to keep it
+    // Numbered, so a new shot never replaces one the player kept.
+    for (int n = 1; n <= VID_MAX_SNAPSHOTS && path.empty(); ++n) {
+      char name[VID_NAME_SIZE + 8];
+      std::snprintf(name, sizeof name, "%s_%03d.bmp", Q_GetStateStr(Q_STATE_APP_NAME), n);
+      path = UFILE_UserPath(name);
+      if (path.empty()) return false;  // no user folder: nowhere to keep it
+      std::error_code ec;
+      if (std::filesystem::exists(PLAT_NormalizePath(path), ec) || ec) path.clear();
+    }
+    if (path.empty()) {
+      LOG_Module(LOG_ERROR, kTag, "VID_Snapshot", "no free snapshot name in \"%s\"",
+                 Q_GetStateStr(Q_STATE_USERDATA));
+      return false;
+    }
     fileName = path.c_str();
   }
-  return Hge()->System_Snapshot(fileName);
+  if (Hge()->System_Snapshot(fileName)) return true;
+  LOG_Module(LOG_ERROR, kTag, "VID_Snapshot", "%s", Hge()->System_GetErrorMessage());
+  return false;
 }
 
 void VID_SetWindowed(bool windowed) {

@@ -107,7 +107,11 @@ void VID_DrawLine(float x1, float y1, float x2, float y2, int a, int r, int g, i
 void VID_SetClipping(int x, int y, int w, int h);
 // rot in degrees; -1000 reads as 0; a vscale of 0 is no transform.
 void VID_SetTransform(float x, float y, float dx, float dy, float rot, float hscale, float vscale);
-// nullptr: a free name; in user-folder mode always "<user data>\<application name>.bmp".
+// A BMP of the last whole frame. In user-folder mode the name is the first free
+// "<user data>\<application name>_NNN.bmp" (001 to 999), so no shot is ever replaced;
+// otherwise fileName, or a free name in the working folder for nullptr. False (logged) when
+// it cannot be written.
+constexpr int VID_MAX_SNAPSHOTS = 999;
 bool VID_Snapshot(const char* fileName);
 // Switches between a window and full screen; the engine's windowed flag (screen.lua) then
 // shows the mode in use, the old one when the switch failed (logged).

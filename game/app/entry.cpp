@@ -22,6 +22,8 @@
 #include "game/dialogs/dialog_fx.h"
 #include "game/dialogs/high_scores.h"
 #include "game/dialogs/options_file.h"
+#include "game/play/game_factory.h"
+#include "game/screens/hotkeys.h"
 
 namespace {
 
@@ -29,19 +31,25 @@ constexpr const char* kTag = "A0_MAIN";
 constexpr const char* kGameData = "q_gamedata.lua";
 
 // A test build may start at another screen (TAMBERLIN_START_MODULE, a module id), so the
-// end-to-end tests reach screens whose menus are not there yet; a player's build always
-// starts at the intro.
+// end-to-end tests reach screens whose menus are not there yet, and a developer build in
+// the game; a player's build always starts at the intro.
 int FirstModule() {
 #ifdef TAMBERLIN_TEST_START
   if (const char* id = std::getenv("TAMBERLIN_START_MODULE")) return std::atoi(id);
 #endif
+#ifdef TAMBERLIN_DEV_KEYS
+  if (devStartInGame()) return MODULE_GAME;
+#endif
   return MODULE_INTRO;
 }
+
 constexpr const char* kDefaultsFolder = "userdata";
 
 // Held for the whole run, so the engine sprite stays loaded while other owners come and go.
 // A plain pointer: a static destructor would free the sprite after the video module is gone.
 TRV_Sprite* g_emptySprite = nullptr;
+// From start-up to shutdown; the close hook lets its actions go before a next run's start.
+QJorneyDebug* g_hotkeys = nullptr;
 
 void SetText(int index, const char* text) {
   EngineStateValue value;
@@ -143,7 +151,6 @@ int runGame() {
   return Q_Run();
 }
 
-// The hotkeys object (open, hotkeys and render hooks) joins here when it exists.
 int A0_Open() {
   const bool started = Guarded("A0_Open", [] {
     copyDefaultUserFiles(kDefaultsFolder, Q_GetStateStr(Q_STATE_USERDATA));
@@ -153,6 +160,9 @@ int A0_Open() {
     CUR_SetVisible(true);
     CUR_SetNum(data_names::kCursorMenu);
     SND_LoadAll(SND_KIND_EFFECT);
+    delete g_hotkeys;
+    g_hotkeys = new QJorneyDebug;
+    g_hotkeys->Init();
     delete g_emptySprite;
     g_emptySprite = nullptr;
     g_emptySprite = new TRV_Sprite(data_names::kEmptySprite);
@@ -172,6 +182,8 @@ int A0_Close(int) {
     delete g_emptySprite;
     g_emptySprite = nullptr;
     getModuleDispatcher().deleteAllModules();
+    delete g_hotkeys;
+    g_hotkeys = nullptr;
   });
   return 1;
 }
@@ -185,14 +197,21 @@ bool A0_ExitQuery() {
   return mayClose;
 }
 
-int A0_Hotkeys() { return 1; }
+int A0_Hotkeys() {
+  return Guarded("A0_Hotkeys", [] {
+    if (g_hotkeys) g_hotkeys->Process();
+  });
+}
 
 int A0_Frame() {
   return Guarded("A0_Frame", [] { getModuleDispatcher().runFrame(getModulManager()); });
 }
 
 int A0_Render() {
-  return Guarded("A0_Render", [] { CUR_Draw(); });
+  return Guarded("A0_Render", [] {
+    CUR_Draw();
+    if (g_hotkeys) g_hotkeys->Draw();
+  });
 }
 
 void A0_FocusLost() { setGameFocusLost(true); }

@@ -10,6 +10,8 @@
 #include "engine/media/interfaces.h"
 #include "game/core/module_manager.h"
 #include "game/play/game_factory.h"
+#include "game/screens/intro.h"
+#include "game/screens/trophies_screen.h"
 #include "game/screens/mosaic.h"
 #include "game/screens/wallpapers.h"
 
@@ -47,8 +49,12 @@ ModuleDispatcher::~ModuleDispatcher() { deleteAllModules(); }
 // Each screen joins here when it exists.
 TRV_I_Module* ModuleDispatcher::buildModule(int moduleId) {
   switch (moduleId) {
+    case MODULE_INTRO:
+      return new T_Intro;
     case MODULE_GAME:
       return createGameModule();  // started at the profile's level
+    case MODULE_TROPHIES:
+      return new TTropiesScreen;
     case MODULE_WALLPAPERS:
       return new T_WallPapers;
     case MODULE_MOSAIC:

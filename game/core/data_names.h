@@ -16,6 +16,20 @@ inline constexpr const char* kCursors[] = {kCursorMenu, kCursorBonus1, kCursorBo
 // The sprite the game keeps loaded for the whole run.
 inline constexpr const char* kEmptySprite = "empty_sprite";
 
+// The intro: its loading screen, its logos "logo_1", "logo_2", ... (the first number the
+// data lacks ends them), its two fades, its texts and the game data's table of its waits.
+inline constexpr const char* kIntroBack = "intro_back";
+inline constexpr const char* kIntroProgressBar = "intro_progress_bar";
+inline constexpr const char* kLogoSpriteFormat = "logo_%d";
+inline constexpr const char* kIntroLogos[] = {"logo_1", "logo_2"};  // the ones we ship
+inline constexpr const char* kFxIntroAppear = "intro_appear";
+inline constexpr const char* kFxIntroDisappear = "intro_disappear";
+inline constexpr const char* kIntroLoadingText = "intro_loading";
+inline constexpr const char* kIntroAnykeyText = "intro_anykey";
+inline constexpr const char* kIntroTable = "intro";
+inline constexpr const char* kIntroWaits[] = {"logo_time_to_live", "time_wait_to_click"};
+inline constexpr const char* kMusicMenu = "music_menu";
+
 // The field's path pieces, by path shape 1 to 6, and the door.
 inline constexpr const char* kPathSprites[] = {
     "spr_path_vertical",   "spr_path_horizontal", "spr_path_up_right",
@@ -101,15 +115,20 @@ inline constexpr const char* kSprites[] = {
     // The level-start banner.
     "start_info_background",
     "start_info_circle",
+    // The intro.
+    kIntroBack,
+    kIntroProgressBar,
+    kIntroLogos[0],
+    kIntroLogos[1],
 };
 
-// Effects of the field and its pieces; each must end, since the field waits for it or the
-// piece drops it when it has finished.
+// Effects of the field, its pieces and the intro; each must end, since its owner waits for
+// it or drops what it animates when it has finished.
 inline constexpr const char* kFxElementFall = "element_fall";
 inline constexpr const char* kFxElementFallStart = "element_fall_start";
 inline constexpr const char* kFxBonusAppear = "bonus_appear";
 inline constexpr const char* kEndingEffects[] = {kFxElementFall, kFxElementFallStart,
-                                                 kFxBonusAppear};
+                                                 kFxBonusAppear, kFxIntroAppear, kFxIntroDisappear};
 
 // Sound effects of the field.
 inline constexpr const char* kSoundElementFall = "element_fall";
@@ -211,6 +230,12 @@ inline constexpr const char* kLineSprites[] = {"timer_liquid_warning", "cb_remin
                                                "cb_reminder_effect_2", "cb_reminder_effect_3",
                                                "cb_reminder_effect_4"};
 
+// Texts that fly over the field along the effect of their own name.
+inline constexpr const char* kTextScoreFly = "score_fly";
+inline constexpr const char* kTextComboFly = "combo_fly";
+inline constexpr const char* kTextLongLine = "text_long_line";
+inline constexpr const char* kTextSpecialFigure = "special_figure";
+
 // Effects the game starts by name.
 inline constexpr const char* kEffects[] = {
     "line_back_change",
@@ -250,13 +275,21 @@ inline constexpr const char* kEffects[] = {
     "complex_path_hint_up",
     "complex_path_hint_down",
     "area_hint",
+    kTextScoreFly,
+    kTextComboFly,
+    kTextLongLine,
+    kTextSpecialFigure,
     // Frame counters.
     "cnt_sound_timer_warning",
     "lock_respawner",
 };
 
 // Particle systems (ps.ORIGINAL_PS) the game launches by name.
-inline constexpr const char* kParticleSystems[] = {"bomb_highlight", "freeze_add"};
+inline constexpr const char* kPsSpecialFigure = "special_figure";
+inline constexpr const char* kParticleSystems[] = {
+    "bomb_highlight",     "freeze_add",         "levelsummary_app_1", "levelsummary_app_2",
+    "levelsummary_app_3", "levelsummary_app_4", "levelsummary_best1", "levelsummary_best2",
+    "life_add",           "life_dec",           kPsSpecialFigure};
 
 // Texts of gui.TEXTS the game builds as widgets.
 inline constexpr const char* kGuiTexts[] = {
@@ -272,6 +305,12 @@ inline constexpr const char* kGuiTexts[] = {
     "game_start_level_phrase_0",
     "game_start_level_phrase_1",
     "game_start_anykey",
+    kTextScoreFly,
+    kTextComboFly,
+    kTextLongLine,
+    kTextSpecialFigure,
+    kIntroLoadingText,
+    kIntroAnykeyText,
 };
 inline constexpr const char* kStartInfoBackground = "start_info_background";
 inline constexpr const char* kStartInfoCircle = "start_info_circle";
@@ -312,6 +351,43 @@ inline constexpr const char* kExitDogOverYes = "win_exit_sad_dog_2";
 inline constexpr const char* kExitDogOverNo = "win_exit_sad_dog_3";
 inline constexpr const char* kDialogSprites[] = {kExitDog, kExitDogOverYes, kExitDogOverNo};
 
+// The level summary (WINDOW_LS): per result (score, time, longest line, combo) its value,
+// record, holder and label texts; the caption and the bonus line are centred.
+inline constexpr const char* kSummaryOkButton = "win_levelsumary_button_ok";
+inline constexpr const char* kSummaryCaption = "win_level_summary_level";
+inline constexpr const char* kSummaryValues[] = {"win_ls_score", "win_ls_time",
+                                                 "win_ls_longest_cluster", "win_ls_combo"};
+inline constexpr const char* kSummaryRecords[] = {"win_ls_score_record", "win_ls_time_record",
+                                                  "win_ls_longest_cluster_record",
+                                                  "win_ls_combo_record"};
+inline constexpr const char* kSummaryHolders[] = {
+    "win_ls_score_record_name", "win_ls_time_record_name", "win_ls_longest_cluster_record_name",
+    "win_ls_combo_record_name"};
+inline constexpr const char* kSummaryLabels[] = {
+    "win_ls_text_score", "win_ls_text_time", "win_ls_text_longest_cluster", "win_ls_text_combo"};
+inline constexpr const char* kSummaryBonusText = "win_ls_text_bonus";
+// Images of gui.IMAGES: the backing plates under the rows, then the bonus and the dog.
+inline constexpr const char* kSummaryDecorations[] = {
+    "win_ls_win_down_1",   "win_ls_win_down_2",   "win_ls_mat_normal_1", "win_ls_mat_normal_2",
+    "win_ls_mat_normal_3", "win_ls_mat_normal_4", "win_ls_mat_down",     "win_ls_mat_up"};
+inline constexpr const char* kSummaryBonusImage = "win_ls_bonus";
+inline constexpr const char* kSummaryDog = "win_ls_dog";
+inline constexpr const char* kSummaryImages[] = {kSummaryDecorations[0], kSummaryDecorations[1],
+                                                 kSummaryDecorations[2], kSummaryDecorations[3],
+                                                 kSummaryDecorations[4], kSummaryDecorations[5],
+                                                 kSummaryDecorations[6], kSummaryDecorations[7],
+                                                 kSummaryBonusImage,     kSummaryDog};
+// Particle systems: a burst at each row as it appears, and two marks on a new record.
+inline constexpr const char* kSummaryAppear[] = {"levelsummary_app_1", "levelsummary_app_2",
+                                                 "levelsummary_app_3", "levelsummary_app_4"};
+inline constexpr const char* kSummaryRecordMarks[] = {"levelsummary_best1", "levelsummary_best2"};
+inline constexpr const char* kSoundSummaryAppear = "levelsummary_app";
+inline constexpr const char* kSoundSummaryBest = "levelsummary_best";
+// The game data's list of the story levels' bonuses, by the index the game passes: each
+// { text ("" none), sprite name }.
+inline constexpr const char* kLevelBonuses = "level_bonuses";
+inline constexpr const char* kSummaryDelay = "win_level_summary_delay";
+
 // Texts of gui.TEXTS that the dialogs print, each centred on the middle of its window and
 // inside its frame. Message windows print the lines "win_message_<name>_<n>" from n = 0.
 struct DialogText {
@@ -345,6 +421,8 @@ inline constexpr DialogText kDialogTexts[] = {
     {kLoseLifeTexts[0], kWindowMedium},
     {kLoseLifeTexts[1], kWindowMedium},
     {kEndlessClosedText, kWindowSmall},
+    {kSummaryCaption, kWindowLevelSummary},
+    {kSummaryBonusText, kWindowLevelSummary},
 };
 inline constexpr const char* kMessageWindow = kWindowSmall;
 inline constexpr const char* kMessagePrefix = "win_message_";
@@ -404,6 +482,23 @@ inline constexpr DialogElement kDialogElements[] = {
     {"TEXTS", kOptionsTexts[3], kWindowMedium},
     {"TEXTS", kOptionsTexts[4], kWindowMedium},
     {"TEXTS", kOptionsTexts[5], kWindowMedium},
+    {"BUTTONS", kSummaryOkButton, kWindowLevelSummary},
+    {"TEXTS", kSummaryValues[0], kWindowLevelSummary},
+    {"TEXTS", kSummaryValues[1], kWindowLevelSummary},
+    {"TEXTS", kSummaryValues[2], kWindowLevelSummary},
+    {"TEXTS", kSummaryValues[3], kWindowLevelSummary},
+    {"TEXTS", kSummaryRecords[0], kWindowLevelSummary},
+    {"TEXTS", kSummaryRecords[1], kWindowLevelSummary},
+    {"TEXTS", kSummaryRecords[2], kWindowLevelSummary},
+    {"TEXTS", kSummaryRecords[3], kWindowLevelSummary},
+    {"TEXTS", kSummaryHolders[0], kWindowLevelSummary},
+    {"TEXTS", kSummaryHolders[1], kWindowLevelSummary},
+    {"TEXTS", kSummaryHolders[2], kWindowLevelSummary},
+    {"TEXTS", kSummaryHolders[3], kWindowLevelSummary},
+    {"TEXTS", kSummaryLabels[0], kWindowLevelSummary},
+    {"TEXTS", kSummaryLabels[1], kWindowLevelSummary},
+    {"TEXTS", kSummaryLabels[2], kWindowLevelSummary},
+    {"TEXTS", kSummaryLabels[3], kWindowLevelSummary},
 };
 
 // Texts of the engine data's table `texts`: sub-table, key, and the printf conversions
@@ -450,9 +545,14 @@ inline constexpr const char* kSoundTimerFreeze = "timer_freeze";
 inline constexpr const char* kSoundTimerUnfreeze = "timer_unfreeze";
 inline constexpr const char* kSoundMenuIn = "menu_in";
 inline constexpr const char* kSoundMenuMoveNormal = "menu_move_normal";
-inline constexpr const char* kSounds[] = {kSoundElementFall,   kSoundPathOpen,      kSoundBonusDel,
-                                          kSoundTimerFreeze,   kSoundTimerUnfreeze, kSoundMenuIn,
-                                          kSoundMenuMoveNormal};
+inline constexpr const char* kSoundSpecialFigure = "special_figure";
+// "element_select_0" and on: one of them, picked at random, sounds as a line grows.
+inline constexpr int kSelectSoundCount = 5;
+inline constexpr const char* kSounds[] = {
+    kSoundElementFall,   kSoundPathOpen,     kSoundBonusDel,       kSoundTimerFreeze,
+    kSoundTimerUnfreeze, kSoundMenuIn,       kSoundMenuMoveNormal, kSoundSpecialFigure,
+    "element_select_0",  "element_select_1", "element_select_2",   "element_select_3",
+    "element_select_4",  kMusicMenu,         kSoundSummaryAppear,  kSoundSummaryBest};
 
 // The game's constants, the global table `game_constans` of the game data, by form. The
 // game reads every key when it is built, so a missing one stops the build, not the play.
@@ -566,6 +666,55 @@ inline constexpr const char* kPlayTips[] = {
     "LONG_LINE",
 };
 
+// The trophies screen. Trophy n from 1 has its large picture "trophy_<n>", its caption
+// texts.NEW_TROPHIES "trophy<n>" and its ways "new_trophy_disappear_<n>" (from the middle
+// to its niche) and "trophy_to_center_<n>" (back); each way must end. The game data's
+// table gives the widget group, the hit and spark rectangles and the fade times.
+inline constexpr const char* kTrophiesScreenTable = "trophies_screen";
+inline constexpr const char* kTrophiesScreenKeys[] = {
+    "gui", "bbox", "spark_area", "new_tropy_texts_appear_time", "hint_appear_time"};
+inline constexpr const char* kTrophiesBack = "trophies_back";
+inline constexpr const char* kTrophyLight1 = "trophy_new_trophy_light";
+inline constexpr const char* kTrophyLight2 = "trophy_new_trophy_light_2";
+inline constexpr const char* kTrophySpriteFormat = "trophy_%d";
+inline constexpr const char* kTrophySparkFormat = "trophy_spark_%d";  // 0 to kTrophySparks - 1
+inline constexpr int kTrophySparks = 3;
+inline constexpr const char* kTrophyNewTitle = "trophy_new_trophy";
+inline constexpr const char* kTrophyNewCaption = "trophy_new_trophy_desription";
+inline constexpr const char* kTrophyEnlargeTitle = "trophy_enlarge_trophy";
+inline constexpr const char* kTrophyEnlargeCaption = "trophy_enlarge_desription";
+inline constexpr const char* kTrophyTexts[] = {kTrophyNewTitle, kTrophyNewCaption,
+                                               kTrophyEnlargeTitle, kTrophyEnlargeCaption};
+inline constexpr const char* kTrophyCaptions = "NEW_TROPHIES";
+inline constexpr const char* kTrophyCaptionFormat = "trophy%d";
+inline constexpr const char* kFxTrophyDisappearFormat = "new_trophy_disappear_%d";
+inline constexpr const char* kFxTrophyToCenterFormat = "trophy_to_center_%d";
+inline constexpr const char* kFxEmeraldSpark = "emerald_spark";
+inline constexpr const char* kFxEmeraldSparkLine = "emerald_spark_line";
+inline constexpr const char* kFxNewTrophyAppear = "new_trophy_appear";
+inline constexpr const char* kFxTrophyText1Show = "trophy_text_1_show";
+inline constexpr const char* kFxTrophyText2Show = "trophy_text_2_show";
+inline constexpr const char* kFxTrophyText1Hide = "trophy_text_1_hide";
+inline constexpr const char* kFxTrophyText2Hide = "trophy_text_2_hide";
+// Each of these must end: the screen waits for it (the spark timer is restarted on it).
+inline constexpr const char* kTrophyEndingEffects[] = {
+    kFxEmeraldSpark,    kFxEmeraldSparkLine, kFxNewTrophyAppear, kFxTrophyText1Show,
+    kFxTrophyText2Show, kFxTrophyText1Hide,  kFxTrophyText2Hide};
+// The lights, which the screen only draws.
+inline constexpr const char* kFxLightAppear = "new_trophy_light_appear";
+inline constexpr const char* kFxLightAppear2 = "new_trophy_light_appear_2";
+inline constexpr const char* kFxLightDisappear = "new_trophy_light_disappear";
+inline constexpr const char* kFxLightDisappear2 = "new_trophy_light_disappear_2";
+inline constexpr const char* kFxTrophyEffect1Show = "trophy_effect_1_show";
+inline constexpr const char* kFxTrophyEffect2Show = "trophy_effect_2_show";
+inline constexpr const char* kFxTrophyEffect1Hide = "trophy_effect_1_hide";
+inline constexpr const char* kFxTrophyEffect2Hide = "trophy_effect_2_hide";
+inline constexpr const char* kTrophyLightEffects[] = {
+    kFxLightAppear,       kFxLightAppear2,      kFxLightDisappear,    kFxLightDisappear2,
+    kFxTrophyEffect1Show, kFxTrophyEffect2Show, kFxTrophyEffect1Hide, kFxTrophyEffect2Hide};
+inline constexpr const char* kPsTrophyAwarded = "trophy_awarded";
+inline constexpr const char* kSoundTrophyNew = "trophy_new";
+inline constexpr const char* kMusicBonus = "music_bonus";
 // The wallpapers screen (module 11) and the mosaic (module 12). Wallpaper w (0..5) has the
 // thumbnails "wp_closed_", "wp_not_solved_" and "wp_open_" + (w + 1) at one place, the text
 // "wp_despription_" + (w + 1), the preview "wp_preview_" + (w + 1), the messages

@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -28,105 +29,63 @@
 #include "engine/media/trv_sprite.h"
 #include "engine/media/video.h"
 #include "game/core/game_lua.h"
+#include "game/core/profile.h"
+#include "game/core/profile_manager.h"
 #include "game/dialogs/dialog_fx.h"
 #include "game/dialogs/exit_window.h"
 #include "game/dialogs/ingame_window.h"
+#include "game/dialogs/level_summary_window.h"
 #include "game/dialogs/message_window.h"
 #include "game/dialogs/simple_dialogs.h"
 #include "platform/hge.h"
 #include "platform/input.h"
+#include "tests/display/shipped_display_fixture.h"
 #include "tests/support/snapshot_bmp.h"
 #include "tests/support/synthetic_input.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-class DialogsDisplay : public testing::Test {
+class DialogsDisplay : public ShippedDisplay {
  protected:
-  void SetUp() override {
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (run under xvfb-run)";
-    const fs::path data = TAMBERLIN_BUILD_DATA;
-    if (!fs::exists(data / "engine" / "dialogs.lua")) GTEST_SKIP() << "the data is not built";
-    old_ = fs::current_path();
-    user_ = fs::temp_directory_path() / ("tamberlin_dialog_shots_" + std::to_string(getpid()));
-    fs::create_directories(user_);
-    fs::current_path(data);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    Q_ResetStates();
-    Q_SetStateStr(Q_STATE_USERDATA, user_.c_str());
-    hge_ = hgeCreate(HGE_VERSION);
-    hge_->System_SetState(HGE_WINDOWED, true);
-    hge_->System_SetState(HGE_TITLE, "dialogs display test");
-    hge_->System_SetState(HGE_LOGFILE, (user_ / "test.log").c_str());
-    if (!hge_->System_Initiate()) {
-      const std::string why = hge_->System_GetErrorMessage();
-      hge_->Release();
-      hge_ = nullptr;
-      GTEST_SKIP() << "no OpenGL window: " << why;
-    }
-    ASSERT_EQ(INI_Init(), 1);
-    ASSERT_EQ(VID_Init(), 1);
-    platform::Input_Reset();
-    INP_Init();
-    ACT_Init();
-    CUR_Init();
-    FNT_Reset();
-    SND_Init();
-    SND_Pause();
-    GUI_Init();
-    WIN_Init();
-    getGameLua().DoFile("q_gamedata.lua");
-    createWindowFx();
-    backdrop_ = MakeSprite("mainmenu_back");
-  }
+  DialogsDisplay()
+      : ShippedDisplay("dialog_shots", "engine/dialogs.lua", "TAMBERLIN_DIALOG_SHOTS") {}
 
+  void SetUp() override {
+    ShippedDisplay::SetUp();
+    if (hge_) backdrop_ = MakeSprite("mainmenu_back");
+  }
   void TearDown() override {
-    if (!hge_) return;
     backdrop_.reset();
-    GUI_Destroy();
-    SND_Done();
-    FNT_ClearFx();
-    VID_Destroy();
-    INI_Done();
-    hge_->System_Shutdown();
-    hge_->System_SetState(HGE_LOGFILE, static_cast<const char*>(nullptr));
-    hge_->Release();
-    Q_ResetStates();
-    fs::current_path(old_);
-    fs::remove_all(user_);
-    unsetenv("SDL_AUDIODRIVER");
+    ShippedDisplay::TearDown();
   }
 
   // Opens the dialog, lets its fade-in end with the mouse at (x, y), draws it over the
   // backdrop and reads the frame back.
-  fixture::SnapshotBmp Shoot(TRV_Window& dialog, const std::string& name, int x = 0, int y = 0) {
+  fixture::SnapshotBmp Shoot(TRV_Window& dialog, const std::string& name, int x = 0, int y = 0,
+                             int frames = 20) {
     dialog.Open();
     getWindowOpenFx()->Fx().Update(1.0f);
-    for (int i = 0; i < 20; ++i) {
+    for (int i = 0; i < frames; ++i) {
       fixture::MoveMouse(x, y);
       TIME_SetDelta(20);
       INP_Update();
       CUR_Update();
       platform::Input_FrameDone();
       dialog.Process();
+      // Widgets fade and particles move as they are drawn.
+      EXPECT_TRUE(hge_->Gfx_BeginScene());
+      dialog.Draw(TRV_OWN_POS, TRV_OWN_POS, 0.0f, 1.0f, 0.0f);
+      hge_->Gfx_EndScene();
     }
     EXPECT_TRUE(hge_->Gfx_BeginScene());
     VID_Clear(0, 0, 0);
     backdrop_->Draw(0, 0, 0.0f, 1.0f, 1.0f);
     dialog.Draw(TRV_OWN_POS, TRV_OWN_POS, 0.0f, 1.0f, 0.0f);
     hge_->Gfx_EndScene();
-    const fs::path path = user_ / (name + ".bmp");
-    EXPECT_TRUE(VID_Snapshot(path.c_str())) << hge_->System_GetErrorMessage();
-    if (const char* keep = std::getenv("TAMBERLIN_DIALOG_SHOTS")) {
-      fs::copy_file(path, fs::path(keep) / path.filename(), fs::copy_options::overwrite_existing);
-    }
-    return fixture::SnapshotBmp(path);
+    return Snapshot(name);
   }
 
-  HGE* hge_ = nullptr;
   std::unique_ptr<TRV_Sprite> backdrop_;
-  fs::path old_, user_;
 };
 
 bool IsParchment(const fixture::Rgb& c) { return c.r > 235 && c.g > 220 && c.b > 195; }
@@ -184,6 +143,36 @@ TEST_F(DialogsDisplay, TheExitDogChangesItsMoodOverTheButtons) {
     }
   }
   EXPECT_GT(changed, 200);
+}
+
+// The level summary once its reveal has ended: every row's words on its plate, a new
+// record's holder, the bonus and OK.
+TEST_F(DialogsDisplay, TheLevelSummaryShowsItsRowsRecordsAndBonus) {
+  {
+    std::ofstream out(user_ / "level_bests.lua", std::ios::binary);
+    out << "story_bests = { {}, {}, { score = 5400, score_name = \"Ann\", time = 95, "
+           "time_name = \"Ann\", longest_cluster = 11, longest_cluster_name = \"Tom\", "
+           "combo = 6, combo_name = \"Tom\", }, };\nendless_bests = {};\n";
+  }
+  loadProfiles(getGameLua().GetState(), getActiveProfile());
+  ASSERT_TRUE(createProfile("Bob"));
+  ASSERT_TRUE(selectProfile("Bob"));
+  QLevelSummaryWindow summary;
+  summary.setLevel(GAMETYPE_STORY, 2);
+  summary.setResults(6120, 83'000, 9, 7);
+  const fixture::SnapshotBmp shot = Shoot(summary, "level_summary", 0, 0, 300);
+  ASSERT_TRUE(shot.Valid());
+  EXPECT_EQ(summary.getPhase(), QLevelSummaryWindow::kPhaseWaitForOk);
+  const auto [sx, sy] = summary.GetStartXY();
+  int ink = 0;
+  for (int y = sy + 60; y < sy + 290; y += 2)
+    for (int x = sx + 50; x < sx + 180; x += 2) ink += IsInk(shot.At(x, y));
+  EXPECT_GT(ink, 100) << "the four labels";
+  EXPECT_TRUE(IsParchment(shot.At(sx + 200, sy + 60))) << "a row's plate";
+  // The bonus picture in its medallion, and the honey OK button once the reveal is over.
+  EXPECT_FALSE(IsParchment(shot.At(sx + 92, sy + 348))) << "the bonus picture";
+  const fixture::Rgb ok = shot.At(sx + 210, sy + 426);
+  EXPECT_TRUE(ok.r > 200 && ok.g > 120 && ok.b < 120) << "the OK button";
 }
 
 }  // namespace

@@ -19,6 +19,17 @@ run_in_mode() {
   printf 'screen.SCREEN\t= {\n\tis_windowed = %s;\n\tbpp         = 32;\n\tw           = 800;\n\th           = 600;\n}\n' "$1" > "$user/screen.lua"
   start_game
   wait_for_log 30 "A0_MAIN.A0_Open: done"
+  # The intro's pictures would stand where the cursor is looked for: keys skip its waits
+  # until it has handed over, and the screen is black again.
+  xdotool search --sync --name Tamberlin windowactivate --sync 2>/dev/null
+  local deadline=$((SECONDS + 40))
+  until grep -qF "module 1 is not there" "$log"; do
+    [ $SECONDS -lt $deadline ] || fail "the intro did not end within 40 s"
+    xdotool keydown space
+    sleep 0.1
+    xdotool keyup space
+    sleep 0.2
+  done
   sleep 1
 }
 

@@ -38,8 +38,8 @@ fail() {
   exit 1
 }
 
-# Starts openbox on the test's server, after checking for it and the other tools named;
-# it ends with the script.
+# A window manager on the display (full screen and keyboard focus need one), after checking
+# the tools the script names; stopped when the script ends.
 start_window_manager() {
   local tool
   for tool in openbox "$@"; do

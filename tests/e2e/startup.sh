@@ -18,16 +18,19 @@ for f in profiles.lua options.lua highscores.lua screen.lua level_bests.lua defa
   cmp -s "$data/userdata/$f" "$user/$f" || fail "$f differs from the shipped default"
 done
 
-# A second instance must leave at once, before it writes a log or any file.
-before=$(cd "$user" && ls -l --time-style=+%s.%N && md5sum ./*)
+# A second instance must leave at once, before it writes a log or any file. The first one
+# goes on logging while its intro runs, so its log is compared by its banners.
+listing() { (cd "$user" && ls -l --time-style=+%s.%N --ignore=Tamberlin.log && md5sum $(ls --ignore=Tamberlin.log)); }
+before=$(listing)
 start=$SECONDS
 timeout 10 "$game" 2>"$tmp/second.err"
 status=$?
 [ $status -eq 0 ] || fail "the second instance exited with $status"
 [ "$(cat "$tmp/second.err")" = "Tamberlin is already running" ] || fail "the second instance said: $(cat "$tmp/second.err")"
 [ $((SECONDS - start)) -le 3 ] || fail "the second instance took $((SECONDS - start)) s to leave"
-after=$(cd "$user" && ls -l --time-style=+%s.%N && md5sum ./*)
+after=$(listing)
 [ "$before" = "$after" ] || fail "the second instance touched the user folder"
+[ "$(grep -c "powered by q_engine" "$log")" = 1 ] || fail "the second instance wrote to the log"
 kill -0 "$pid" 2>/dev/null || fail "the first instance died when the second started"
 
 stop_game

@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <libopenmpt/libopenmpt.hpp>
 #include <string>
 #include <vector>
 
@@ -272,6 +274,28 @@ TEST_F(SoundTest, GeneratedSoundsAllLoad) {
   for (const char* music : {"music_menu", "music_1", "music_2", "music_bonus", "music_endlevel"}) {
     SND_PlayMusic(music, 0, 0);
     EXPECT_EQ(Playing().size(), 1u) << music;
+  }
+}
+
+// The menu's tune plays a minute and a half before it loops, and each of its four voices
+// (melody, harmony, bass, drums) has notes to play.
+TEST(GeneratedMusic, MenuTuneIsLongAndFull) {
+  std::ifstream file(std::string(TAMBERLIN_BUILD_DATA) + "/sounds/music_menu.mod",
+                     std::ios::binary);
+  ASSERT_TRUE(file) << "the build generates the sounds";
+  openmpt::module tune(file);
+  EXPECT_GE(tune.get_duration_seconds(), 90.0);
+  ASSERT_EQ(tune.get_num_channels(), 4);
+  for (int channel = 0; channel < 4; ++channel) {
+    int notes = 0;
+    for (int pattern = 0; pattern < tune.get_num_patterns(); ++pattern) {
+      for (int row = 0; row < tune.get_pattern_num_rows(pattern); ++row) {
+        if (tune.get_pattern_row_channel_command(pattern, row, channel,
+                                                 openmpt::module::command_note) > 0)
+          ++notes;
+      }
+    }
+    EXPECT_GT(notes, 40) << "channel " << channel;
   }
 }
 

@@ -3,6 +3,8 @@
 #include "engine/media/video.h"
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "engine/core/engine.h"
@@ -471,12 +473,15 @@ TEST_F(Video, MemoryStatisticsCountSizeClassesOfLoadedAndDrawnTextures) {
   EXPECT_NE(log.find("max memory used = " + std::to_string(max) + " Kb"), std::string::npos);
 }
 
-TEST_F(Video, SnapshotInUserFolderModeOverwritesOneFile) {
+TEST_F(Video, SnapshotInUserFolderModeTakesTheNextFreeNumber) {
   Q_SetStateBool(Q_STATE_USER_FOLDERS, true);
   Q_SetStateStr(Q_STATE_APP_NAME, "Shots");
+  std::ofstream(dir_ / "Shots_002.bmp") << "kept";
   EXPECT_TRUE(VID_Snapshot("ignored.bmp"));
   EXPECT_TRUE(VID_Snapshot(nullptr));
-  EXPECT_TRUE(std::filesystem::exists(dir_ / "Shots.bmp"));
+  EXPECT_TRUE(std::filesystem::exists(dir_ / "Shots_001.bmp"));
+  EXPECT_GT(std::filesystem::file_size(dir_ / "Shots_003.bmp"), 54u);  // a header and pixels
+  EXPECT_EQ(std::filesystem::file_size(dir_ / "Shots_002.bmp"), 4u);   // never replaced
   EXPECT_FALSE(std::filesystem::exists(dir_ / "ignored.bmp"));
 }
 

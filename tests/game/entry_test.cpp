@@ -13,14 +13,17 @@
 #include "engine/core/settings.h"
 #include "engine/media/trv_fx.h"
 #include "engine/run/engine_run.h"
+#include "game/app/module_dispatcher.h"
 #include "game/core/game_focus.h"
 #include "game/core/game_lua.h"
 #include "game/core/module_manager.h"
 #include "game/dialogs/dialog_fx.h"
 #include "game/dialogs/high_scores.h"
 #include "game/dialogs/options_file.h"
+#include "game/screens/intro.h"
 #include "platform/hge.h"
 #include "platform/null_gfx.h"
+#include "tests/game/game_run_fixture.h"
 #include "tests/temp_env.h"
 
 namespace {
@@ -28,93 +31,29 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kShippedDefaults = TAMBERLIN_TEST_DATA "/../../data/userdata";
-constexpr const char* kUserFolder = "data/QuarrowGames/Tamberlin";
+using namespace game_run;
+
 const char* const kDefaultFiles[] = {"profiles.lua", "options.lua",     "highscores.lua",
                                      "screen.lua",   "level_bests.lua", "default_profile.lua"};
 
-// The hooks' view of one run.
-int g_frames = 0;
-int g_quitAtFrame = 2;
-std::vector<int> g_quadsAtHotkeys;    // the quads drawn before each frame began
-std::function<void()> g_duringFrame;  // extra work after the first frame hook
-
-// The game's own hooks, watched, with a render hook that also ends the run after a few frames.
-int Hotkeys() {
-  if (platform::NullGfxLog* drawn = platform::NullGfx_Log()) {
-    g_quadsAtHotkeys.push_back(static_cast<int>(drawn->quads.size()));
-  }
-  return A0_Hotkeys();
-}
-int Render() {
-  const int answer = A0_Render();
-  if (++g_frames == 1 && g_duringFrame) g_duringFrame();
-  if (g_frames >= g_quitAtFrame) Q_QuitFlag = true;
-  return answer;
-}
-
-// The whole program on the build's data over the null backend and the silent mixer: the
-// working folder links every data file but the game data and the defaults, which are copies
-// a test may change.
-class GameRun : public ::testing::Test {
- protected:
-  GameRun() : env_("game_run"), hge_(hgeCreate(HGE_VERSION)) {
-    hge_->System_SetState(HGE_NULLGFX, true);
-  }
-  ~GameRun() override { hge_->Release(); }
-
-  void SetUp() override {
-    const fs::path data = TAMBERLIN_BUILD_DATA;
-    if (!fs::exists(data / "q_engine_data.lua")) GTEST_SKIP() << "the data folder is not built";
-    for (const fs::directory_entry& entry : fs::directory_iterator(data)) {
-      const std::string name = entry.path().filename();
-      if (name == "userdata" || name == "q_gamedata.lua" || name == "q_engine_data.lua") {
-        fs::copy(entry.path(), env_.Path("work/" + name), fs::copy_options::recursive);
-      } else {
-        fs::create_symlink(entry.path(), env_.Path("work/" + name));
-      }
-    }
-    NewRun();
-  }
-  // The hooks and settings as the entry function sets them, and a fresh view of the run.
-  void NewRun() {
-    g_frames = 0;
-    g_quitAtFrame = 2;
-    g_quadsAtHotkeys.clear();
-    g_duringFrame = nullptr;
-    while (!getModulManager().isEmpty()) getModulManager().popCommand();
-    Q_ResetStates();
-    EngineCallbacks hooks = gameCallbacks();
-    hooks.hotkeys = Hotkeys;
-    hooks.render = Render;
-    Q_SetCallbacks(hooks);
-    setGameSettings();
-  }
-  void TearDown() override { Q_ResetStates(); }
-
-  std::string User(const std::string& name) const {
-    return env_.Read(std::string(kUserFolder) + "/" + name);
-  }
-  std::string Log() const { return User("Tamberlin.log"); }
-  std::string Shipped(const std::string& name) const { return env_.Read("work/userdata/" + name); }
-
-  TempEnv env_;
-  HGE* hge_;
-};
-
 TEST_F(GameRun, StartsTheGameOnItsDataAndShutsDownCleanly) {
+  static const TRV_I_Module* firstScreen;
+  firstScreen = nullptr;
+  g_duringFrame = [] {
+    firstScreen = dynamic_cast<const T_Intro*>(getModuleDispatcher().getCurrentModule());
+  };
   EXPECT_EQ(Q_Run(), 0);
+  EXPECT_NE(firstScreen, nullptr);  // the intro is the first screen
   const std::string log = Log();
-  const size_t missing = log.find("[ WARNING :| ] A0_MAIN.A0_Open: module 0 does not exist");
   const size_t done = log.find("[ :) ] A0_MAIN.A0_Open: done");
-  ASSERT_NE(missing, std::string::npos) << log;  // no intro screen yet
-  EXPECT_LT(missing, done);
   // The open hook's services, in their order: effects, the kept sprite, the options.
   const size_t sounds = log.find("Q_SND.SND_LoadAll: all sounds successfully loaded");
   const size_t kept = log.find("sprite \"empty_sprite\"");
   EXPECT_LT(sounds, kept);
-  EXPECT_LT(kept, missing);
+  EXPECT_LT(kept, done);
   EXPECT_NE(log.find("AVERAGE FPS:"), std::string::npos);
   EXPECT_EQ(log.find("[ ERROR"), std::string::npos) << log;
+  EXPECT_EQ(log.find("[ WARNING"), std::string::npos) << log;
   EXPECT_NE(getGameLua().Get("texts").Type(), LUA_TNIL);  // the game data ran
   EXPECT_EQ(HighScores::read(1).size(), size_t(HighScores::maxPosition()));
   ASSERT_NE(getWindowOpenFx(), nullptr);  // the dialogs' shared pair

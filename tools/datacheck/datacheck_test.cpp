@@ -61,12 +61,27 @@ TEST(Datacheck, EachBrokenRuleIsNamedWithItsEntry) {
     const char* problem;
   } cases[] = {
       // references that do not resolve
+      {"gui.IMAGES.win_ls_dog = nil", "", "gui.IMAGES: image \"win_ls_dog\" is missing"},
+      {"gui.IMAGES.win_ls_dog.sprite = 'nope'", "",
+       "gui.IMAGES.win_ls_dog.sprite: sprite \"nope\" is not in SPRITES"},
+      {"", "level_bonuses[7] = nil",
+       "level_bonuses[7]: a { text, sprite } table is needed, found nil"},
+      {"", "level_bonuses[2][2] = 'nope'",
+       "level_bonuses[2][2]: sprite \"nope\" is not in SPRITES"},
+      {"", "level_bonuses[3] = { '5%', 'dlg_box' }",
+       "level_bonuses[3][1]: a text shown as it stands holds no '%' but \"%%\""},
       {"SPRITES.anim[1] = 'nope'", "", "SPRITES.anim: texture \"nope\" is not in TEXTURES"},
       // what the field's pieces wait for and play
       {"FX.element_fall.stopflags = 0", "",
        "FX.element_fall: must end: stopflags bit 1 with a "
        "lifetime, or bit 2 with a motion"},
       {"sounds.SOUNDS.path_open = nil", "", "sounds.SOUNDS: sound \"path_open\" is missing"},
+      // what the intro shows and waits for
+      {"FX.intro_disappear.stopflags = 0", "",
+       "FX.intro_disappear: must end: stopflags bit 1 with a lifetime, or bit 2 with a motion"},
+      {"gui.TEXTS.intro_anykey = nil", "", "gui.TEXTS: text \"intro_anykey\" is missing"},
+      {"", "intro.logo_time_to_live = 0.5",
+       "intro.logo_time_to_live: a wait in whole milliseconds, at least 1, is needed"},
       {"TEXTURES.sheet = 'gone.png'", "",
        "TEXTURES.sheet: file \"gone.png\" is missing or not a PNG or JPEG picture"},
       {"TEXTURES.sheet = 'spark.psi'", "", "TEXTURES.sheet: file \"spark.psi\" is missing"},
@@ -133,6 +148,18 @@ TEST(Datacheck, EachBrokenRuleIsNamedWithItsEntry) {
        "gui_ld.BUTTONS.game_menu[1]: the button's look must be \"game_menu\""},
       {"_G['gamedata\\\\game_constans'].DATA.score_emerald = nil", "",
        "gamedata\\game_constans.DATA.score_emerald: a whole number is needed"},
+      // the trophies screen: its ways end, its group holds every trophy and hint
+      {"FX.trophy_to_center_7.stopflags = 1", "",
+       "FX.trophy_to_center_7: a trophy's way must end with its motion (stopflags bit 2 and a "
+       "motion)"},
+      {"FX.emerald_spark.counter[6] = -10000", "",
+       "FX.emerald_spark: the counter needs a stop frame"},
+      {"", "table.remove(trophies_screen.gui, 17)",
+       "trophies_screen.gui: id 16 must be a hint (type 1 or 2)"},
+      {"", "trophies_screen.gui[3].name = 'nope'",
+       "trophies_screen.gui[3].name: element \"nope\" is not in its kind's table"},
+      {"", "trophies_screen.bbox[4] = { 10, 10, 0, 20 }",
+       "trophies_screen.bbox[4]: x1 and y1 may not pass x2 and y2"},
       {"", "game_constans.FREEZE_DURATION = '10 s'",
        "game_constans.FREEZE_DURATION: a whole number is needed, found string"},
       {"", "game_constans.score_add_speed = nil",

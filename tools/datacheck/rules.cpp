@@ -796,6 +796,21 @@ void CheckDialogs(Context& c) {
   }
 }
 
+// The level summary's images: each described, its sprite in SPRITES ("" is none, for the
+// bonus picture the level gives).
+void CheckSummaryImages(Context& c) {
+  LuaNode images = c.Global("gui").Field("IMAGES");
+  for (const char* name : data_names::kSummaryImages) {
+    LuaNode i = images.Field(name);
+    if (!i.IsTable()) {
+      c.Fail(images, "image " + Quote(name) + " is missing");
+      continue;
+    }
+    if (!NeedString(c, i.Field("sprite"))) continue;
+    if (!i.Field("sprite").Str().empty()) NeedSprite(c, i.Field("sprite"), i.Field("sprite").Str());
+  }
+}
+
 // A sprite drawn along its own line effect must name one.
 void NeedLineSprite(Context& c, const char* name) {
   LuaNode line = c.Global("SPRITES").Field(name).At(11);
@@ -923,6 +938,49 @@ void CheckWallpaperScreens(Context& c) {
   }
 }
 
+// The trophies screen: its sprites, texts, particles and sounds, every trophy's picture and
+// its two ways, which it waits for, and the effects it only draws.
+void CheckTrophiesScreen(Context& c) {
+  LuaNode sprites = c.Global("SPRITES");
+  for (const char* name :
+       {data_names::kTrophiesBack, data_names::kTrophyLight1, data_names::kTrophyLight2}) {
+    NeedSprite(c, sprites, name);
+  }
+  for (int k = 0; k < data_names::kTrophySparks; ++k) {
+    NeedSprite(c, sprites, data_names::numberedName(data_names::kTrophySparkFormat, k));
+  }
+  LuaNode fx = c.Global("FX");
+  for (int n = 1; n <= data_names::kTrophyCount; ++n) {
+    NeedSprite(c, sprites, data_names::numberedName(data_names::kTrophySpriteFormat, n));
+    for (const char* format :
+         {data_names::kFxTrophyDisappearFormat, data_names::kFxTrophyToCenterFormat}) {
+      LuaNode e = fx.Field(data_names::numberedName(format, n));
+      if (!e.IsTable()) {
+        c.Fail(fx, "effect " + Quote(data_names::numberedName(format, n)) + " is missing");
+      } else if ((e.Field("stopflags").Int() & 2) == 0 || !e.Field("motion").IsTable()) {
+        c.Fail(e, "a trophy's way must end with its motion (stopflags bit 2 and a motion)");
+      }
+    }
+  }
+  for (const char* name : data_names::kTrophyEndingEffects) {
+    LuaNode e = fx.Field(name);
+    // The spark timer ends by its counter's stop frame.
+    if (e.Field("counter").IsTable()) {
+      if (e.Field("counter").At(6).Int() < 0) c.Fail(e, "the counter needs a stop frame");
+      continue;
+    }
+    NeedEndingEffect(c, name);
+  }
+  for (const char* name : data_names::kTrophyLightEffects) NeedEffect(c, fx, name, "effect");
+  LuaNode texts = c.Global("gui").Field("TEXTS");
+  for (const char* name : data_names::kTrophyTexts) {
+    if (!texts.Field(name).IsTable()) c.Fail(texts, "text " + Quote(name) + " is missing");
+  }
+  NeedParticleSystem(c, data_names::kPsTrophyAwarded);
+  NeedSound(c, data_names::kSoundTrophyNew);
+  NeedSound(c, data_names::kMusicBonus);
+}
+
 void CheckRequiredNames(Context& c) {
   CheckPieceNames(c);
   for (const char* name : data_names::kWindowTemplates) {
@@ -997,9 +1055,14 @@ void CheckEngineData(lua_State* L, const std::string& dataDir, std::vector<std::
   CheckDialogTexts(c);
   CheckDialogs(c);
   CheckWallpaperScreens(c);
+  CheckSummaryImages(c);
   CheckRequiredNames(c);
+  CheckTrophiesScreen(c);
   if (!names) return;
   names->sprites = c.sprites;
+  for (const std::string& k : c.Global("gui_ld").Field("BUTTONS").Keys()) names->buttons.insert(k);
+  for (const std::string& k : c.Global("gui").Field("TEXTS").Keys()) names->texts.insert(k);
+  for (const std::string& k : c.Global("gui").Field("IMAGES").Keys()) names->images.insert(k);
   for (const std::string& k : c.Global("ps").Field("ORIGINAL_PS").Keys()) {
     names->particleSystems.insert(k);
   }
@@ -1066,11 +1129,62 @@ void CheckGameConstants(Context& c, const EngineNames& names) {
   }
 }
 
+// The trophies screen's table: a group with the back button (0), the trophies' images
+// (1 to 15) and their hints (16 to 30), whose names the engine data holds, and per trophy
+// a hit rectangle and a spark rectangle of four numbers.
+void CheckTrophiesScreenTable(Context& c, const EngineNames& names) {
+  LuaNode t = c.Global(data_names::kTrophiesScreenTable);
+  if (!t.IsTable()) {
+    c.Fail(t, "a table is needed, found " + t.TypeName());
+    return;
+  }
+  LuaNode group = t.Field("gui");
+  std::map<int, int> types;  // id -> type code
+  for (int i = 1; i <= group.Length(); ++i) {
+    LuaNode e = group.At(i);
+    if (!NeedInt(c, e.Field("type")) || !NeedInt(c, e.Field("id"))) continue;
+    const int type = e.Field("type").Int();
+    types.emplace(e.Field("id").Int(), type);
+    const std::set<std::string>* known = type == 0   ? &names.buttons
+                                         : type == 1 ? &names.texts
+                                         : type == 2 ? &names.images
+                                                     : nullptr;
+    if (known) NeedName(c, e.Field("name"), *known, "element", "its kind's table");
+  }
+  const auto needType = [&](int id, std::initializer_list<int> allowed, const char* what) {
+    auto it = types.find(id);
+    if (it == types.end() || std::find(allowed.begin(), allowed.end(), it->second) == allowed.end())
+      c.Fail(group, "id " + std::to_string(id) + " must be " + what);
+  };
+  needType(0, {0}, "the back button (type 0)");
+  for (int n = 1; n <= data_names::kTrophyCount; ++n) {
+    needType(n, {2}, "a trophy's image (type 2)");
+    needType(data_names::kTrophyCount + n, {1, 2}, "a hint (type 1 or 2)");
+    for (const char* key : {"bbox", "spark_area"}) {
+      LuaNode r = t.Field(key).At(n);
+      for (int i = 1; i <= 4; ++i) {
+        if (!r.At(i).IsNumber()) c.Fail(r.At(i), "a number is needed, found " + r.At(i).TypeName());
+      }
+      if (r.At(1).Num() > r.At(3).Num() || r.At(2).Num() > r.At(4).Num())
+        c.Fail(r, "x1 and y1 may not pass x2 and y2");
+    }
+  }
+  for (const char* key : {"new_tropy_texts_appear_time", "hint_appear_time"}) {
+    if (NeedInt(c, t.Field(key)) && t.Field(key).Int() < 0) c.Fail(t.Field(key), "at least 0");
+  }
+}
+
 }  // namespace
 
 void CheckGameData(lua_State* L, std::vector<std::string>& problems, const EngineNames& names) {
   Context c{L, "", problems, {}, {}, {}, {}};
+  LuaNode intro = c.Global(data_names::kIntroTable);
+  for (const char* key : data_names::kIntroWaits) {
+    if (!intro.Field(key).IsInt() || intro.Field(key).Int() < 1)
+      c.Fail(intro.Field(key), "a wait in whole milliseconds, at least 1, is needed");
+  }
   CheckGameConstants(c, names);
+  CheckTrophiesScreenTable(c, names);
   LuaNode pictures = c.Global(data_names::kGameStartSprites);
   for (int i = 1; i <= data_names::kStoryLevels; ++i) {
     if (pictures.At(i).Str().empty()) {
@@ -1078,6 +1192,19 @@ void CheckGameData(lua_State* L, std::vector<std::string>& problems, const Engin
     } else {
       NeedName(c, pictures.At(i), names.sprites, "sprite", "SPRITES");
     }
+  }
+  // Each story level's bonus: a text shown as it stands ("" none) and, with a text, the
+  // sprite of its picture.
+  LuaNode bonuses = c.Global(data_names::kLevelBonuses);
+  for (int i = 1; i <= data_names::kStoryLevels; ++i) {
+    LuaNode b = bonuses.At(i);
+    if (!b.IsTable()) {
+      c.Fail(b, "a { text, sprite } table is needed, found " + b.TypeName());
+      continue;
+    }
+    if (!NeedString(c, b.At(1)) || b.At(1).Str().empty()) continue;
+    CheckPlainText(c, b.At(1));
+    NeedName(c, b.At(2), names.sprites, "sprite", "SPRITES");
   }
   LuaNode lines = c.Global("texts").Field(data_names::kLongLineTexts);
   if (!lines.IsTable() || lines.Length() < 1) {

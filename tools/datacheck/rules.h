@@ -15,6 +15,8 @@
 // What the engine data holds that the game data names.
 struct EngineNames {
   std::set<std::string> sprites, particleSystems, sounds;
+  // gui_ld.BUTTONS, gui.TEXTS and gui.IMAGES: what a widget group of the game data names.
+  std::set<std::string> buttons, texts, images;
 };
 
 void CheckEngineData(lua_State* L, const std::string& dataDir, std::vector<std::string>& problems,

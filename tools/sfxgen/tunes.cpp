@@ -201,9 +201,21 @@ Module Compose(const Score& s, const std::vector<ModInstrument>& instruments) {
 }
 
 constexpr Score kScores[] = {
-    {"music_menu", 100, "C Am F G C Am Dm G",
+    // The main menu: calm and warm, 40 bars (96 s) before it loops: a theme, its answer, a
+    // lighter bridge, the theme again and a closing phrase that leads back to the start.
+    {"music_menu", 100,
+     "C Am F G C Am Dm G  C Am F G C Em F G  F G Em Am F G Am G  "
+     "C Am F G C Am Dm G  F C G Am F C Dm G",
      "E5/2 G5/2 C6/3 B5/1  A5/4 E5/2 C5/2  F5/2 A5/2 C6/2 A5/2  G5/6 -/2 "
-     "E5/2 G5/2 C6/2 D6/2  E6/3 D6/1 C6/2 A5/2  F5/2 A5/2 D6/2 C6/2  B5/4 D6/2 -/2",
+     "E5/2 G5/2 C6/2 D6/2  E6/3 D6/1 C6/2 A5/2  F5/2 A5/2 D6/2 C6/2  B5/4 D6/2 -/2 "
+     "E5/2 G5/2 C6/3 B5/1  A5/4 C6/2 E6/2  F6/3 E6/1 D6/2 C6/2  D6/6 -/2 "
+     "G5/2 C6/2 E6/2 G6/2  G6/3 F6/1 E6/2 B5/2  A5/2 C6/2 F6/2 E6/2  D6/4 B5/2 G5/2 "
+     "A5/4 C6/4  B5/4 D6/4  G5/3 B5/1 E6/4  C6/6 -/2 "
+     "A5/2 C6/2 F6/3 E6/1  D6/2 B5/2 G5/4  A5/2 C6/2 E6/2 C6/2  B5/4 G5/2 -/2 "
+     "E5/2 G5/2 C6/3 B5/1  A5/4 E5/2 C5/2  F5/2 A5/2 C6/2 A5/2  G5/6 -/2 "
+     "E5/2 G5/2 C6/2 D6/2  E6/3 D6/1 C6/2 A5/2  F5/2 A5/2 D6/2 C6/2  B5/4 D6/2 -/2 "
+     "C6/2 A5/2 F5/2 A5/2  G5/2 C6/2 E6/4  D6/2 B5/2 G5/2 B5/2  C6/4 A5/2 E5/2 "
+     "F5/2 A5/2 C6/2 F6/2  E6/3 D6/1 C6/2 G5/2  A5/2 D6/2 F6/2 D6/2  B5/4 G5/2 -/2",
      false},
     {"music_1", 125, "G D Em C G D C D",
      "D5/1 G5/1 B5/2 A5/1 G5/1 D5/2  F#5/2 A5/2 D6/3 -/1  E5/1 G5/1 B5/2 A5/1 G5/1 E5/2 "
