@@ -199,6 +199,9 @@ void CMosaicState::advanceSwap() {
   }
   if (swapProgress < 1.0f) return;
   grid_.swap(firstSelection, secondSelection);
+  LOG_Module(LOG_INFO, kTag, "advanceSwap", "pieces of cells %i and %i swapped",
+             firstSelection.x + firstSelection.y * grid_.columns(),
+             secondSelection.x + secondSelection.y * grid_.columns());
   for (IntPoint cell : {firstSelection, secondSelection}) {
     MosaicPiece& p = grid_.piece(cell);
     p.deltaX = p.deltaY = p.offsetX = p.offsetY = 0;

@@ -20,14 +20,15 @@ export TAMBERLIN_START_MODULE=11
 start_game
 wait_for_log 30 "A0_MAIN.A0_Open: done"
 
-# A press and a release a few frames apart, at x, y of the game's 800 x 600 scene.
+# A press and a release some frames apart (also on a loaded machine), at x, y of the game's
+# 800 x 600 scene.
 click() {
   xdotool mousemove --window "$window" "$1" "$2"  # relative to the game's own window
-  sleep 0.1
+  sleep 0.2
   xdotool mousedown 1
-  sleep 0.1
+  sleep 0.25
   xdotool mouseup 1
-  sleep 0.15
+  sleep 0.25
 }
 
 sleep 1.5                # the screen fades in, the window manager has placed the window
@@ -49,10 +50,11 @@ for ((i = 0; i < 36; i++)); do
     j=${homes[$i]}
     click "$(cell_x "$i")" "$(cell_y "$i")"
     click "$(cell_x "$j")" "$(cell_y "$j")"
-    sleep 0.9            # the pieces glide
+    swaps=$((swaps + 1))
+    wait_for_log 20 "pieces of cells $i and $j swapped"  # the pieces have glided
+    [ "$(grep -c "A0_MOSAIC.advanceSwap" "$log")" -eq $swaps ] || fail "the game made other swaps"
     homes[$i]=${homes[$j]}
     homes[$j]=$j
-    swaps=$((swaps + 1))
     [ -n "${MOSAIC_SHOT:-}" ] && [ $swaps -eq 12 ] && import -window root "$MOSAIC_SHOT.play.png"
   done
 done
