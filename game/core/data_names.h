@@ -127,8 +127,11 @@ inline constexpr const char* kSprites[] = {
 inline constexpr const char* kFxElementFall = "element_fall";
 inline constexpr const char* kFxElementFallStart = "element_fall_start";
 inline constexpr const char* kFxBonusAppear = "bonus_appear";
-inline constexpr const char* kEndingEffects[] = {kFxElementFall, kFxElementFallStart,
-                                                 kFxBonusAppear, kFxIntroAppear, kFxIntroDisappear};
+// Each credits line scrolls on this one; the credits start over when all have ended.
+inline constexpr const char* kCreditsScrollFx = "credits_scroll";
+inline constexpr const char* kEndingEffects[] = {kFxElementFall,    kFxElementFallStart,
+                                                 kFxBonusAppear,    kFxIntroAppear,
+                                                 kFxIntroDisappear, kCreditsScrollFx};
 
 // Sound effects of the field.
 inline constexpr const char* kSoundElementFall = "element_fall";
@@ -349,7 +352,12 @@ inline constexpr const char* kDialogEffects[] = {kWindowOpenFx, kWindowCloseFx};
 inline constexpr const char* kExitDog = "win_exit_sad_dog";
 inline constexpr const char* kExitDogOverYes = "win_exit_sad_dog_2";
 inline constexpr const char* kExitDogOverNo = "win_exit_sad_dog_3";
-inline constexpr const char* kDialogSprites[] = {kExitDog, kExitDogOverYes, kExitDogOverNo};
+// The profiles window's highlight behind the selected row, drawn centred on the row's text.
+inline constexpr const char* kProfilesHighlight = "win_profiles_highlight";
+// The tips' arrow, its hot spot at the tip; unturned it points up and left.
+inline constexpr const char* kTipsArrow = "win_tips_arrow";
+inline constexpr const char* kDialogSprites[] = {kExitDog, kExitDogOverYes, kExitDogOverNo,
+                                                 kProfilesHighlight, kTipsArrow};
 
 // The level summary (WINDOW_LS): per result (score, time, longest line, combo) its value,
 // record, holder and label texts; the caption and the bonus line are centred.
@@ -418,6 +426,8 @@ inline constexpr DialogText kDialogTexts[] = {
     {kAbortTexts[2], kWindowTiny},
     {"win_delete_player_text_1", kWindowTiny},
     {"win_delete_player_text_2", kWindowTiny},
+    {"win_profiles_text_title", kWindowMonster},
+    {"win_input_text", kWindowTiny},
     {kLoseLifeTexts[0], kWindowMedium},
     {kLoseLifeTexts[1], kWindowMedium},
     {kEndlessClosedText, kWindowSmall},
@@ -451,6 +461,64 @@ inline constexpr const char* kOptionsButtonDone = "win_options_button_done";
 inline constexpr const char* kOptionsTexts[] = {
     "win_options_text_music",   "win_options_text_sound",   "win_options_text_fullscreen",
     "win_options_text_quality", "win_options_text_cursors", "win_options_text_showtips"};
+// The player dialogs: the name input, the delete question and the profiles window, whose
+// rows all print with one text, row 0 at its own place and each next one text_heigth of
+// win_profiles_data (game data) lower. The suggested name is texts.WINDOW_PROFILES's.
+inline constexpr const char* kInputButtons[] = {"win_input_button_ok", "win_input_button_cancel"};
+inline constexpr const char* kInputEdit = "win_input_edit_input";
+inline constexpr const char* kInputText = "win_input_text";
+inline constexpr const char* kDeleteButtons[] = {"win_delete_player_button_yes",
+                                                 "win_delete_player_button_no"};
+inline constexpr const char* kDeleteTexts[] = {"win_delete_player_text_1",
+                                               "win_delete_player_text_2"};
+inline constexpr const char* kProfilesButtons[] = {
+    "win_profiles_button_ok", "win_profiles_button_cancel", "win_profiles_button_new",
+    "win_profiles_button_rename", "win_profiles_button_delete"};
+inline constexpr const char* kProfilesRowText = "win_profiles_text_player_name";
+inline constexpr const char* kProfilesTitle = "win_profiles_text_title";
+inline constexpr const char* kProfilesData = "win_profiles_data";
+inline constexpr const char* kProfilesRowHeight = "text_heigth";
+inline constexpr const char* kTextsTable = "texts";
+inline constexpr const char* kProfilesTexts = "WINDOW_PROFILES";
+inline constexpr const char* kNewProfileName = "new_profile_name";
+// The credits window's line text (moved by its effect), button, effect and game data.
+inline constexpr const char* kCreditsLineText = "win_credits_scroll_text";
+inline constexpr const char* kCreditsButton = "win_credits_button_ok";
+inline constexpr const char* kCreditsData = "win_credits_data";
+// The demonstration cursors' table of the game data.
+inline constexpr const char* kVmouseTable = "vmouse";
+// The help window: its controls, texts and pictures, the boards' fades and flights, the
+// dog, the two scripts, and win_help of the game data (board corners, the two boards'
+// level tables and the dog's speed).
+inline constexpr const char* kHelpButtonOk = "win_help_button_ok";
+inline constexpr const char* kHelpButtonCredits = "win_help_button_credits";
+inline constexpr const char* kHelpCheckShow = "win_help_check_show";
+inline constexpr const char* kHelpTexts[] = {"help_win_text_1", "help_win_text_2"};
+inline constexpr const char* kHelpTitle = "win_help_text_title";
+inline constexpr const char* kHelpBoardBack = "win_help_back";
+inline constexpr const char* kHelpCursor = "win_help_cursor";
+inline constexpr const char* kHelpCursorDown = "win_help_cursor_down";
+inline constexpr const char* kHelpSelection = "lined_square";
+inline constexpr const char* kHelpArrows[] = {"arrow_up", "arrow_down", "arrow_left",
+                                              "arrow_right"};
+inline constexpr const char* kHelpPetIdle = "pers_dog_idle";
+inline constexpr const char* kHelpPetWalk = "pers_dog_walk";
+inline constexpr const char* kHelpStar = "wint_help_star";
+inline constexpr const char* kHelpStarFx = "help_star_effect";
+inline constexpr const char* kHelpFadeOut = "help_field_fadeout";
+inline constexpr const char* kHelpFadeIn = "help_field_fadein";
+// Followed by a digit 0 to 7.
+inline constexpr const char* kHelpCollectedFx = "line_base_element_coollected_";
+inline constexpr const char* kHelpScripts[] = {"help1", "help2"};
+inline constexpr const char* kHelpData = "win_help";
+inline constexpr const char* kHelpParts[] = {"part1", "part2"};
+inline constexpr const char* kBaseElementPrefix = "element_base_";
+inline constexpr const char* kHelpSprites[] = {
+    kHelpBoardBack, kHelpCursor,    kHelpCursorDown, kHelpSelection, kHelpArrows[0], kHelpArrows[1],
+    kHelpArrows[2], kHelpArrows[3], kHelpPetIdle,    kHelpPetWalk,   kHelpStar};
+// Each ends by its lifetime; the flights are these with a digit 0 to 7.
+inline constexpr const char* kHelpEffects[] = {kHelpStarFx, kHelpFadeOut, kHelpFadeIn};
+inline constexpr int kHelpCollectedVariants = 8;
 struct DialogElement {
   const char* kind;  // "BUTTONS", "LISTS", "SLIDERS" of gui_ld, or "TEXTS" of gui
   const char* name;
@@ -482,6 +550,24 @@ inline constexpr DialogElement kDialogElements[] = {
     {"TEXTS", kOptionsTexts[3], kWindowMedium},
     {"TEXTS", kOptionsTexts[4], kWindowMedium},
     {"TEXTS", kOptionsTexts[5], kWindowMedium},
+    {"BUTTONS", kInputButtons[0], kWindowTiny},
+    {"BUTTONS", kInputButtons[1], kWindowTiny},
+    {"BUTTONS", kDeleteButtons[0], kWindowTiny},
+    {"BUTTONS", kDeleteButtons[1], kWindowTiny},
+    {"BUTTONS", kProfilesButtons[0], kWindowMonster},
+    {"BUTTONS", kProfilesButtons[1], kWindowMonster},
+    {"BUTTONS", kProfilesButtons[2], kWindowMonster},
+    {"BUTTONS", kProfilesButtons[3], kWindowMonster},
+    {"BUTTONS", kProfilesButtons[4], kWindowMonster},
+    {"TEXTS", kProfilesRowText, kWindowMonster},
+    {"TEXTS", kProfilesTitle, kWindowMonster},
+    {"BUTTONS", kCreditsButton, kWindowMedium},
+    {"BUTTONS", kHelpButtonOk, kWindowMonster},
+    {"BUTTONS", kHelpButtonCredits, kWindowMonster},
+    {"TEXTS", kHelpTexts[0], kWindowMonster},
+    {"TEXTS", kHelpTexts[1], kWindowMonster},
+    {"TEXTS", kHelpTitle, kWindowMonster},
+    {"TEXTS", kCreditsLineText, kWindowMedium},
     {"BUTTONS", kSummaryOkButton, kWindowLevelSummary},
     {"TEXTS", kSummaryValues[0], kWindowLevelSummary},
     {"TEXTS", kSummaryValues[1], kWindowLevelSummary},
@@ -544,15 +630,28 @@ inline constexpr const char* kEngineGameConstantKeys[] = {"bonus_livetime", "sco
 inline constexpr const char* kSoundTimerFreeze = "timer_freeze";
 inline constexpr const char* kSoundTimerUnfreeze = "timer_unfreeze";
 inline constexpr const char* kSoundMenuIn = "menu_in";
+inline constexpr const char* kSoundTip = "tip";
 inline constexpr const char* kSoundMenuMoveNormal = "menu_move_normal";
 inline constexpr const char* kSoundSpecialFigure = "special_figure";
 // "element_select_0" and on: one of them, picked at random, sounds as a line grows.
 inline constexpr int kSelectSoundCount = 5;
-inline constexpr const char* kSounds[] = {
-    kSoundElementFall,   kSoundPathOpen,     kSoundBonusDel,       kSoundTimerFreeze,
-    kSoundTimerUnfreeze, kSoundMenuIn,       kSoundMenuMoveNormal, kSoundSpecialFigure,
-    "element_select_0",  "element_select_1", "element_select_2",   "element_select_3",
-    "element_select_4",  kMusicMenu,         kSoundSummaryAppear,  kSoundSummaryBest};
+inline constexpr const char* kSounds[] = {kSoundElementFall,
+                                          kSoundPathOpen,
+                                          kSoundBonusDel,
+                                          kSoundTimerFreeze,
+                                          kSoundTimerUnfreeze,
+                                          kSoundMenuIn,
+                                          kSoundMenuMoveNormal,
+                                          kSoundSpecialFigure,
+                                          "element_select_0",
+                                          "element_select_1",
+                                          "element_select_2",
+                                          "element_select_3",
+                                          "element_select_4",
+                                          kMusicMenu,
+                                          kSoundSummaryAppear,
+                                          kSoundSummaryBest,
+                                          kSoundTip};
 
 // The game's constants, the global table `game_constans` of the game data, by form. The
 // game reads every key when it is built, so a missing one stops the build, not the play.
@@ -629,10 +728,12 @@ inline constexpr int kLongLineMaskSize = 11;
 inline constexpr const char* kStoryLevelTable = "story_level";
 inline constexpr const char* kEndlessLevelTable = "endless_level";
 
-// Tips the game shows in play (the tips table's keys); each must be shown one time only,
-// or it would open again on every frame its condition holds.
+// The tips table's keys by tip id. Each tip the game shows in play must be shown one time
+// only, or it would open again on every frame its condition holds; the rest are shown
+// elsewhere (the mosaic's) or only in a timeless level (NOTIME).
 inline constexpr const char* kTipsTable = "WinTips";
-inline constexpr const char* kPlayTips[] = {
+inline constexpr int kTipCount = 33;
+inline constexpr const char* kTipKeys[kTipCount] = {
     "HELLO",
     "GOAL",
     "CLICK",
@@ -663,8 +764,11 @@ inline constexpr const char* kPlayTips[] = {
     "STONE",
     "HELPER_REMINDER",
     "PROGRESS",
+    "NOTIME",
+    "MOSAIC",
     "LONG_LINE",
 };
+inline constexpr const char* kTipsNotInPlay[] = {"NOTIME", "MOSAIC"};
 
 // The trophies screen. Trophy n from 1 has its large picture "trophy_<n>", its caption
 // texts.NEW_TROPHIES "trophy<n>" and its ways "new_trophy_disappear_<n>" (from the middle

@@ -769,6 +769,11 @@ Box TextBox(Context& c, const LuaNode& t) {
 void CheckDialogs(Context& c) {
   for (const char* name : data_names::kDialogEffects) NeedEndingEffect(c, name, "dialog effect");
   for (const char* name : data_names::kDialogSprites) NeedSprite(c, c.Global("SPRITES"), name);
+  for (const char* name : data_names::kHelpSprites) NeedSprite(c, c.Global("SPRITES"), name);
+  for (const char* name : data_names::kHelpEffects) NeedEndingEffect(c, name, "help effect");
+  for (int n = 0; n < data_names::kHelpCollectedVariants; ++n) {
+    NeedEndingEffect(c, (data_names::kHelpCollectedFx + std::to_string(n)).c_str(), "help effect");
+  }
   for (const auto& d : data_names::kDialogElements) {
     const std::string kind = d.kind;
     const bool text = kind == "TEXTS";
