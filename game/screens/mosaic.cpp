@@ -17,6 +17,7 @@
 #include "game/core/profile_manager.h"
 
 int mosaicWallpaper = 1;
+bool mosaicTipShown = false;
 
 namespace {
 
@@ -135,8 +136,19 @@ void CMosaicState::logic() {
   if (state_ == MOSAIC_WAIT_LIGHT && !SCRCONV_IsFadingLight()) {
     state_ = MOSAIC_PLAYING;
     SND_Play(names::kSoundMosaicStart);
+    mosaicTipShown = false;
+    if (WinTips::canShow(kMosaicTip)) {
+      mosaicTipShown = true;
+      tip = WinTips::show(kMosaicTip, TRV_OWN_POS, TRV_OWN_POS);
+    }
   }
-  if (state_ == MOSAIC_PLAYING) {
+  if (state_ == MOSAIC_PLAYING && tip) {
+    tip->Process();
+    if (tip->IsFinished()) {
+      tip.reset();
+      if (mosaicTipShown) hintFx.Restart();
+    }
+  } else if (state_ == MOSAIC_PLAYING) {
     pick();
     okButton.Process();
     if (okButton.WasClicked()) {
@@ -265,7 +277,7 @@ void CMosaicState::drawPiece(IntPoint cell, float offsetX, float offsetY) {
 void CMosaicState::draw() {
   back.Draw(TRV_OWN_POS, TRV_OWN_POS, 0, 1, 1);
   mini->Draw(TRV_OWN_POS, TRV_OWN_POS, 0, 1, 1);
-  if (getActiveProfile()->tips[kMosaicTip]) {
+  if (getActiveProfile()->tips[kMosaicTip] && !tip) {
     if (hintFx.IsFinished()) {
       hint.SetColor(TRV_COLOR_WHITE);
       hint.Draw(TRV_OWN_POS, TRV_OWN_POS, 0, 1, 1);
@@ -305,4 +317,5 @@ void CMosaicState::draw() {
     drawWithFx(solvedText, solvedTextFx);
   }
   okButton.Draw(TRV_OWN_POS, TRV_OWN_POS, 0, 1, 1);
+  if (tip) tip->Draw(TRV_OWN_POS, TRV_OWN_POS, 0, 1, 0);
 }

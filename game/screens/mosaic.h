@@ -3,7 +3,8 @@
 // into a 6 x 5 or 6 x 6 grid at (48, 97) and dealt with no piece home; two picked pieces
 // glide into each other's cells; a piece that lands home lights up and stays. Solved, the
 // whole picture fades in, the wallpaper is marked solved in the profile, the profiles are
-// saved, and the screen returns to the wallpapers screen.
+// saved, and the screen returns to the wallpapers screen. The first time, the MOSAIC tip
+// explains the game and holds the puzzle until it is closed; the hint then nods once.
 // - The two pictures are loaded straight as textures and freed by the destructor. A picture
 //   that does not load is logged and the screen leaves at once, the profile untouched.
 // - A missing sprite, text or button description throws from the constructor.
@@ -18,11 +19,14 @@
 #include "engine/media/fx.h"
 #include "engine/media/interfaces.h"
 #include "engine/media/trv_sprite.h"
+#include "game/dialogs/tips_window.h"
 #include "game/screens/mosaic_grid.h"
 #include "platform/hge.h"
 
 // The wallpaper whose mosaic is played, 1-based; the wallpapers screen sets it.
 extern int mosaicWallpaper;
+// The MOSAIC tip was shown by the mosaic now running (its hint then animates once).
+extern bool mosaicTipShown;
 
 enum {
   MOSAIC_FADE_IN = 0,
@@ -44,6 +48,7 @@ class CMosaicState : public TRV_I_Module {
 
   int state() const { return state_; }
   const MosaicGrid& grid() const { return grid_; }
+  const WinTips* tipWindow() const { return tip.get(); }
   // The screen position of a cell's top-left corner.
   void cellPosition(IntPoint cell, float out[2]) const;
   // The cell under the cursor, or MosaicGrid::kNone.
@@ -73,4 +78,5 @@ class CMosaicState : public TRV_I_Module {
   float pieceWidth = 0, pieceHeight = 0, textureWidth = 0, textureHeight = 0;
   IntPoint firstSelection = MosaicGrid::kNone, secondSelection = MosaicGrid::kNone;
   float swapProgress = 0;
+  std::shared_ptr<WinTips> tip;
 };

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The mosaic solved in the real program: a test build started at the wallpapers screen
 # (TAMBERLIN_START_MODULE=11) with the third wallpaper earned; the real mouse (xdotool)
-# clicks its thumbnail, answers yes to the mosaic question, reads the deal from the log and
-# swaps the pieces home. The solved wallpaper must be saved in profiles.lua.
+# clicks its thumbnail, answers yes to the mosaic question, closes the mosaic's tip, reads
+# the deal from the log and swaps the pieces home. The solved wallpaper must be saved in profiles.lua.
 # Usage: mosaic.sh <tamberlin> <data dir>; MOSAIC_SHOT=<file> also keeps screenshots.
 set -uo pipefail
 source "$(dirname "$0")/game_env.bash"
@@ -39,7 +39,11 @@ click 332 382            # yes
 wait_for_log 20 "dealt:"
 read -r -a homes <<< "$(grep -F "wallpaper 3, 6 x 6, dealt:" "$log" | tail -n 1 | sed 's/.*dealt://')"
 [ ${#homes[@]} -eq 36 ] || fail "the deal has ${#homes[@]} pieces, not 36"
-sleep 1.5                # the mosaic fades in
+sleep 1.5                # the mosaic fades in and its tip opens, the first time
+xdotool keydown Escape
+sleep 0.25
+xdotool keyup Escape
+sleep 0.5
 
 # Each cell in turn takes its own piece from wherever it lies.
 cell_x() { echo $((48 + ($1 % 6) * 80 + 40)); }

@@ -56,6 +56,13 @@ TEST(MosaicGrid, SwapStartsAndEndsAtAQuarterOfItsTopSpeed) {
 
 class Mosaic : public ScreenFixture {
  protected:
+  void SetUp() override {
+    ScreenFixture::SetUp();
+    if (started_) SeenTip();
+  }
+  // The MOSAIC tip was shown in an earlier run, so the puzzle starts at once.
+  static void SeenTip() { getActiveProfile()->tips[kTip] = 1; }
+  static constexpr int kTip = 31;
   // The middle of a cell on the screen.
   std::pair<int, int> Centre(const CMosaicState& m, IntPoint cell) {
     float a[2], b[2];
@@ -87,6 +94,7 @@ class Mosaic : public ScreenFixture {
 
 TEST_F(Mosaic, SwapsSolveItMarkTheWallpaperSolvedSaveItAndReturn) {
   ASSERT_TRUE(createProfile("Ann") && selectProfile("Ann"));
+  SeenTip();
   mosaicWallpaper = 1;
   getActiveProfile()->wallpapers = {1, 0, 0, 0, 0, 0};
   auto m = std::make_unique<CMosaicState>();
@@ -159,6 +167,28 @@ TEST_F(Mosaic, ClicksPickMisplacedPiecesOnlyAndWaitForTheSwap) {
   EXPECT_EQ(Home(m->grid().piece(home)), Home(middle.piece(home)));
   EXPECT_EQ(Home(m->grid().piece(b)), Home(middle.piece(c)));
   EXPECT_EQ(Home(m->grid().piece(c)), Home(middle.piece(b)));
+}
+
+TEST_F(Mosaic, TheFirstTimeItsTipHoldsThePuzzleUntilClosed) {
+  getActiveProfile()->tips[kTip] = 0;
+  getActiveProfile()->showTips = 0;  // this tip is shown all the same
+  mosaicWallpaper = 5;
+  auto m = std::make_unique<CMosaicState>();
+  Start(*m);
+  ASSERT_NE(m->tipWindow(), nullptr);
+  EXPECT_TRUE(mosaicTipShown);
+  EXPECT_EQ(getActiveProfile()->tips[kTip], 1);
+  const IntPoint a = FirstMisplaced(m->grid()), home = Home(m->grid().piece(a));
+  Click(*m, a);
+  Click(*m, home);
+  EXPECT_EQ(m->state(), MOSAIC_PLAYING) << "no pick while the tip is open";
+  for (int i = 0; i < 20 && m->tipWindow(); ++i) {
+    Step(*m, 0, 0, false, i % 4 == 1);  // Escape closes it
+  }
+  ASSERT_EQ(m->tipWindow(), nullptr);
+  Click(*m, a);
+  Click(*m, home);
+  EXPECT_EQ(m->state(), MOSAIC_SWAPPING);
 }
 
 TEST_F(Mosaic, BackButtonLeavesUnsolvedAndTheProfileAsItWas) {

@@ -28,9 +28,9 @@ class ScreenFixture : public DialogFixture {
     Commands();
   }
 
-  // One frame of the screen with the mouse at (x, y) and the left button as given.
-  void Step(TRV_I_Module& screen, int x, int y, bool left) {
-    Frame(x, y, left);
+  // One frame of the screen with the mouse at (x, y), the left button and Escape as given.
+  void Step(TRV_I_Module& screen, int x, int y, bool left, bool escape = false) {
+    Frame(x, y, left, escape);
     screen.Process();
     if (SCRCONV_IsPlaying()) SCRCONV_Finish();
   }

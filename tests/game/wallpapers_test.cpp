@@ -217,7 +217,8 @@ TEST_F(Wallpapers, AMissingSchemaGetsTheFailureMessage) {
     getActiveProfile()->wallpapers = {kSolved, 0, 0, 0, 0, 0};
     auto w = Open();
     SetWallpaper(*w, 0, 0);
-    std::_Exit(!fixture::DesktopSchemaInstalled() && FirstLine(w->messageWindow()) == kNotSetLine ? 0 : 1);
+    std::_Exit(
+        !fixture::DesktopSchemaInstalled() && FirstLine(w->messageWindow()) == kNotSetLine ? 0 : 1);
   };
   EXPECT_EXIT(child(), testing::ExitedWithCode(0), "");
   if (dataDirs)
