@@ -66,7 +66,8 @@ CMosaicState::CMosaicState()
   for (int r = 0; r < grid_.rows(); ++r)
     for (int c = 0; c < grid_.columns(); ++c) {
       const MosaicPiece& p = grid_.piece({c, r});
-      deal += " " + std::to_string(p.homeColumn + p.homeRow * grid_.columns());
+      deal += ' ';
+      deal += std::to_string(p.homeColumn + p.homeRow * grid_.columns());
     }
   LOG_Module(LOG_INFO, kTag, "CMosaicState", "wallpaper %i, %i x %i, dealt:%s", mosaicWallpaper,
              grid_.columns(), grid_.rows(), deal.c_str());
