@@ -201,6 +201,7 @@ void T_Game::releaseLine() {
     resolveLine();
     checkSpecialFigure();
     if (pathOpenerDelay <= 0) field.refill();
+    respawnAfterLine();
     onLineResolved();
     timer.addTime(ByLength(constants.TIME_BONUS, length));
     awardLineScore();
@@ -261,12 +262,6 @@ void T_Game::awardLineScore() {
   runScore += points;
   T_TamberlinProfile* profile = getActiveProfile();
   if (GameModeData* record = profile ? profile->getModeRecord() : nullptr) record->score += points;
-}
-
-void T_Game::resolveLine() { collectLine(selection); }
-
-void T_Game::collectLine(std::span<const IntPoint> cells) {
-  for (const IntPoint cell : cells) squareAt(cell).setItem(nullptr, cell.x, cell.y);
 }
 
 void T_Game::checkSpecialFigure() {
