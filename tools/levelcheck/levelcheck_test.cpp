@@ -194,11 +194,14 @@ TEST(LevelCheckFolder, GlobalRulesNameTheirEntries) {
            "error: WinTips.JAR: a tip shown in play must have is_show_one_time = true",
            "warning: story_level[1].next_background_sprite: differs from "
            "story_level[2].background_sprite",
+           "error: story_level: 2 levels; game_constans.last_level is 3",
+           "warning: story_level[2].path: the tip TIMER waits for the pet on square 8 before the "
+           "door",
        }) {
     EXPECT_NE(text.find(line), std::string::npos) << line << "\nin:\n" << text;
   }
   EXPECT_EQ(text.find("MOSAIC"), std::string::npos);
-  EXPECT_EQ(Errors(found), 3) << text;
+  EXPECT_EQ(Errors(found), 4) << text;
 }
 
 }  // namespace
