@@ -1,4 +1,5 @@
--- Level 2: the hidden trail. The field scrolls a little to the right; three colours, nothing in the way; score coins now and then.
+-- Level 2: the hidden trail. The field scrolls a little to the right; three colours, nothing
+-- in the way; score coins now and then.
 story_level[2] = {
 	size = { 12, 10 },
 	path = {   -- 19 squares

@@ -1,4 +1,5 @@
--- Level 3: long lines. The view follows the pet right and down; long lines blast round their end; the shuffle helper wakes.
+-- Level 3: long lines. The view follows the pet right and down; long lines blast round their
+-- end; the shuffle helper wakes.
 story_level[3] = {
 	size = { 14, 10 },
 	path = {   -- 22 squares

@@ -1,4 +1,5 @@
--- Level 5: the special figure. A line in the shape of an L, five cells long, turns into score coins.
+-- Level 5: the special figure. A line in the shape of an L, five cells long, turns into
+-- score coins.
 story_level[5] = {
 	size = { 12, 12 },
 	path = {   -- 21 squares

@@ -1,4 +1,5 @@
--- Level 6: the winding trail. The trail doubles back once; time freezes now and then; the change helper wakes.
+-- Level 6: the winding trail. The trail doubles back once; time freezes now and then; the
+-- change helper wakes.
 story_level[6] = {
 	size = { 14, 12 },
 	path = {   -- 29 squares

@@ -1,4 +1,5 @@
--- Level 8: boxes on the trail. Light boxes sit on the trail itself: break them, then open the squares under them.
+-- Level 8: boxes on the trail. Light boxes sit on the trail itself: break them, then open
+-- the squares under them.
 story_level[8] = {
 	size = { 15, 12 },
 	path = {   -- 30 squares

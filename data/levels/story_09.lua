@@ -1,4 +1,5 @@
--- Level 9: emeralds. Emeralds join a line of any colour; long lines leave bonus squares; the path revealer wakes.
+-- Level 9: emeralds. Emeralds join a line of any colour; long lines leave bonus squares; the
+-- path revealer wakes.
 story_level[9] = {
 	size = { 15, 13 },
 	path = {   -- 28 squares

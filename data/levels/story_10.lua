@@ -1,4 +1,5 @@
--- Level 10: the garden gate. The chapter's last walk: boxes on and beside the trail, emeralds, a life for the win.
+-- Level 10: the garden gate. The chapter's last walk: boxes on and beside the trail,
+-- emeralds, a life for the win.
 story_level[10] = {
 	size = { 16, 14 },
 	path = {   -- 34 squares

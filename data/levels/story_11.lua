@@ -1,4 +1,5 @@
--- Level 11: bombs. Bombs come on pieces now and then: take one in a line to clear the cells round it.
+-- Level 11: bombs. Bombs come on pieces now and then: take one in a line to clear the cells
+-- round it.
 story_level[11] = {
 	size = { 16, 12 },
 	path = {   -- 25 squares

@@ -1,4 +1,5 @@
--- Level 12: strong boxes. Boxes of strength 2 need two lines beside them; the path opener helper wakes.
+-- Level 12: strong boxes. Boxes of strength 2 need two lines beside them; the path opener
+-- helper wakes.
 story_level[12] = {
 	size = { 16, 14 },
 	path = {   -- 31 squares

@@ -1,4 +1,5 @@
--- Level 13: stones. Stones fall but never break in a line: a blast or a stone destroyer clears them.
+-- Level 13: stones. Stones fall but never break in a line: a blast or a stone destroyer
+-- clears them.
 story_level[13] = {
 	size = { 16, 14 },
 	path = {   -- 27 squares

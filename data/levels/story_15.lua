@@ -1,4 +1,5 @@
--- Level 15: the strongest boxes. Boxes of strength 3 guard the trail; a box destroyer breaks every box in view.
+-- Level 15: the strongest boxes. Boxes of strength 3 guard the trail; a box destroyer breaks
+-- every box in view.
 story_level[15] = {
 	size = { 16, 14 },
 	path = {   -- 30 squares

@@ -1,4 +1,5 @@
--- Level 21: a jar. A jar on the trail wants six pieces of any colour before the pet may pass.
+-- Level 21: a jar. A jar on the trail wants six pieces of any colour before the pet may
+-- pass.
 story_level[21] = {
 	size = { 16, 14 },
 	path = {   -- 25 squares

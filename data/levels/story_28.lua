@@ -29,7 +29,7 @@ story_level[28] = {
 	element_1_sprite = "element_base_1", element_2_sprite = "element_base_2",
 	element_3_sprite = "element_base_3", element_4_sprite = "element_base_4",
 	element_5_sprite = "element_base_5",
-	cb_capacity = 101,
+	cb_capacity = 100,
 	music_number = 3,
 	field_animal_type = 1,
 	background_sprite = "level_back_orchard", next_background_sprite = "level_back_orchard",

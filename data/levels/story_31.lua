@@ -1,4 +1,5 @@
--- Level 31: locks. Locked pieces neither fall nor let the pet pass: a line through one breaks its lock.
+-- Level 31: locks. Locked pieces neither fall nor let the pet pass: a line through one
+-- breaks its lock.
 story_level[31] = {
 	size = { 18, 14 },
 	path = {   -- 27 squares
@@ -20,7 +21,7 @@ story_level[31] = {
 	element_1_sprite = "element_base_1", element_2_sprite = "element_base_2",
 	element_3_sprite = "element_base_3", element_4_sprite = "element_base_4",
 	element_5_sprite = "element_base_5",
-	cb_capacity = 107,
+	cb_capacity = 100,
 	music_number = 1,
 	field_animal_type = 1,
 	background_sprite = "level_back_riverside", next_background_sprite = "level_back_riverside",

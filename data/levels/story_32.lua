@@ -1,4 +1,5 @@
--- Level 32: locks on the trail. Locks sit on the trail: break them, then open the squares under them.
+-- Level 32: locks on the trail. Locks sit on the trail: break them, then open the squares
+-- under them.
 story_level[32] = {
 	size = { 18, 14 },
 	path = {   -- 30 squares
@@ -23,7 +24,7 @@ story_level[32] = {
 	element_1_sprite = "element_base_1", element_2_sprite = "element_base_2",
 	element_3_sprite = "element_base_3", element_4_sprite = "element_base_4",
 	element_5_sprite = "element_base_5",
-	cb_capacity = 109,
+	cb_capacity = 100,
 	music_number = 2,
 	field_animal_type = 1,
 	background_sprite = "level_back_riverside", next_background_sprite = "level_back_riverside",

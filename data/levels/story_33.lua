@@ -1,4 +1,5 @@
--- Level 33: spreading ice. Locks grow round the ones in view and more come now and then: break them early.
+-- Level 33: spreading ice. Locks grow round the ones in view and more come now and then:
+-- break them early.
 story_level[33] = {
 	size = { 18, 16 },
 	path = {   -- 35 squares
@@ -19,7 +20,7 @@ story_level[33] = {
 	element_1_sprite = "element_base_1", element_2_sprite = "element_base_2",
 	element_3_sprite = "element_base_3", element_4_sprite = "element_base_4",
 	element_5_sprite = "element_base_5",
-	cb_capacity = 111,
+	cb_capacity = 100,
 	music_number = 1,
 	field_animal_type = 1,
 	background_sprite = "level_back_riverside", next_background_sprite = "level_back_riverside",

@@ -23,7 +23,7 @@ story_level[35] = {
 	element_1_sprite = "element_base_1", element_2_sprite = "element_base_2",
 	element_3_sprite = "element_base_3", element_4_sprite = "element_base_4",
 	element_5_sprite = "element_base_5",
-	cb_capacity = 115,
+	cb_capacity = 100,
 	music_number = 1,
 	field_animal_type = 1,
 	background_sprite = "level_back_riverside", next_background_sprite = "level_back_riverside",

@@ -1,4 +1,5 @@
--- Level 41: boxes that come back. Light boxes keep coming in waves; break them as they appear.
+-- Level 41: boxes that come back. Light boxes keep coming in waves; break them as they
+-- appear.
 story_level[41] = {
 	size = { 20, 16 },
 	path = {   -- 39 squares
@@ -17,7 +18,7 @@ story_level[41] = {
 	element_1_sprite = "element_base_1", element_2_sprite = "element_base_2",
 	element_3_sprite = "element_base_3", element_4_sprite = "element_base_4",
 	element_5_sprite = "element_base_5",
-	cb_capacity = 127,
+	cb_capacity = 100,
 	music_number = 2,
 	field_animal_type = 1,
 	background_sprite = "level_back_hills", next_background_sprite = "level_back_hills",

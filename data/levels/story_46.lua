@@ -1,4 +1,5 @@
--- Level 46: grass channels. Grass narrows the field round the trail; locks and boxes in the channels.
+-- Level 46: grass channels. Grass narrows the field round the trail; locks and boxes in the
+-- channels.
 story_level[46] = {
 	size = { 22, 20 },
 	path = {   -- 51 squares
@@ -171,7 +172,7 @@ story_level[46] = {
 	element_1_sprite = "element_base_1", element_2_sprite = "element_base_2",
 	element_3_sprite = "element_base_3", element_4_sprite = "element_base_4",
 	element_5_sprite = "element_base_5",
-	cb_capacity = 137,
+	cb_capacity = 100,
 	music_number = 3,
 	field_animal_type = 1,
 	background_sprite = "level_back_hills", next_background_sprite = "level_back_hills",

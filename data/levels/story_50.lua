@@ -1,4 +1,5 @@
--- Level 50: the final door. The biggest field and the longest trail: every obstacle once more, and home.
+-- Level 50: the final door. The biggest field and the longest trail: every obstacle once
+-- more, and home.
 story_level[50] = {
 	size = { 25, 25 },
 	path = {   -- 79 squares
@@ -78,7 +79,7 @@ story_level[50] = {
 	element_1_sprite = "element_base_1", element_2_sprite = "element_base_2",
 	element_3_sprite = "element_base_3", element_4_sprite = "element_base_4",
 	element_5_sprite = "element_base_5",
-	cb_capacity = 145,
+	cb_capacity = 100,
 	music_number = 3,
 	field_animal_type = 1,
 	background_sprite = "level_back_hills", next_background_sprite = "level_back_hills",
