@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -28,11 +29,18 @@
 #include "engine/media/trv_sprite.h"
 #include "engine/media/video.h"
 #include "game/core/game_lua.h"
+#include "game/core/profile.h"
+#include "game/core/profile_manager.h"
+#include "game/dialogs/credits_window.h"
 #include "game/dialogs/dialog_fx.h"
 #include "game/dialogs/exit_window.h"
+#include "game/dialogs/help_window.h"
 #include "game/dialogs/ingame_window.h"
+#include "game/dialogs/level_summary_window.h"
 #include "game/dialogs/message_window.h"
+#include "game/dialogs/profile_dialogs.h"
 #include "game/dialogs/simple_dialogs.h"
+#include "game/dialogs/tips_window.h"
 #include "platform/hge.h"
 #include "platform/input.h"
 #include "tests/display/shipped_display_fixture.h"
@@ -57,17 +65,23 @@ class DialogsDisplay : public ShippedDisplay {
 
   // Opens the dialog, lets its fade-in end with the mouse at (x, y), draws it over the
   // backdrop and reads the frame back.
-  fixture::SnapshotBmp Shoot(TRV_Window& dialog, const std::string& name, int x = 0, int y = 0) {
+  fixture::SnapshotBmp Shoot(TRV_Window& dialog, const std::string& name, int x = 0, int y = 0,
+                             int frames = 20, const std::function<void()>& prepare = nullptr) {
     dialog.Open();
     getWindowOpenFx()->Fx().Update(1.0f);
-    for (int i = 0; i < 20; ++i) {
+    for (int i = 0; i < frames; ++i) {
       fixture::MoveMouse(x, y);
       TIME_SetDelta(20);
       INP_Update();
       CUR_Update();
       platform::Input_FrameDone();
       dialog.Process();
+      // Widgets fade and particles move as they are drawn.
+      EXPECT_TRUE(hge_->Gfx_BeginScene());
+      dialog.Draw(TRV_OWN_POS, TRV_OWN_POS, 0.0f, 1.0f, 0.0f);
+      hge_->Gfx_EndScene();
     }
+    if (prepare) prepare();
     EXPECT_TRUE(hge_->Gfx_BeginScene());
     VID_Clear(0, 0, 0);
     backdrop_->Draw(0, 0, 0.0f, 1.0f, 1.0f);
@@ -81,6 +95,16 @@ class DialogsDisplay : public ShippedDisplay {
 
 bool IsParchment(const fixture::Rgb& c) { return c.r > 235 && c.g > 220 && c.b > 195; }
 bool IsInk(const fixture::Rgb& c) { return c.r < 140 && c.g < 110 && c.b < 90; }
+
+// Printed pixels inside window n's frame, every other pixel, down to bottom pixels above
+// its lower edge.
+int InkInside(const fixture::SnapshotBmp& shot, int n, int bottom = 14) {
+  int ink = 0;
+  for (int y = WIN_GetDescY(n) + 14; y < WIN_GetDescY2(n) - bottom; y += 2)
+    for (int x = WIN_GetDescX(n) + 14; x < WIN_GetDescX2(n) - 14; x += 2)
+      ink += IsInk(shot.At(x, y));
+  return ink;
+}
 
 TEST_F(DialogsDisplay, EachDialogShowsItsFrameAndWordsOverTheBackdrop) {
   QMessageWindow message;
@@ -120,6 +144,86 @@ TEST_F(DialogsDisplay, EachDialogShowsItsFrameAndWordsOverTheBackdrop) {
   }
 }
 
+// The player dialogs with players to show: the list with its highlight, the name input and
+// the delete question, each with its words inside its frame.
+TEST_F(DialogsDisplay, ThePlayerDialogsShowTheirNames) {
+  loadProfiles(getGameLua().GetState(), getActiveProfile());
+  for (const char* name : {"Amy", "Bob 2", "Zo\xC3\xAB \"%n\""}) createProfile(name);
+  selectProfile("Bob 2");
+  QProfilesWindow profiles;
+  QInputStringWindow input;
+  input.setText("Bob 2");
+  QDeletePlayerWindow question;
+  question.setName("Bob 2");
+  for (auto [dialog, name] : {std::pair<TRV_Window*, const char*>{&profiles, "profiles"},
+                              {&input, "name_input"},
+                              {&question, "delete_player"}}) {
+    SCOPED_TRACE(name);
+    const fixture::SnapshotBmp shot = Shoot(*dialog, name);
+    ASSERT_TRUE(shot.Valid());
+    const int n = dialog->GetWindowNumber();
+    EXPECT_GT(InkInside(shot, n), 40);
+  }
+  // The highlight stands behind the selected row (the second) and no other.
+  const fixture::SnapshotBmp shot = Shoot(profiles, "profiles");
+  const auto row = [&](int i) {
+    return shot.At(profiles.rowPos(i).first - 140, profiles.rowPos(i).second);
+  };
+  EXPECT_FALSE(IsParchment(row(1)));
+  EXPECT_TRUE(IsParchment(row(0)));
+}
+
+// A tip shows its picture and words, and its arrow reaches from the window to the spot.
+TEST_F(DialogsDisplay, TipsShowTheirWordsAndPointAtTheirSpot) {
+  std::shared_ptr<WinTips> timer = WinTips::make("TIMER");
+  timer->pointAt(500, 552, true);
+  const fixture::SnapshotBmp shot = Shoot(*timer, "tip_timer");
+  ASSERT_TRUE(shot.Valid());
+  const int n = timer->GetWindowNumber();
+  EXPECT_GT(InkInside(shot, n), 40);
+  // The arrow's honey between the window's corner and the spot.
+  const fixture::Rgb mid = shot.At(500 - 28, 552 - 29);
+  EXPECT_TRUE(mid.r > 200 && mid.g > 120 && mid.b < 140)
+      << int(mid.r) << " " << int(mid.g) << " " << int(mid.b);
+  std::shared_ptr<WinTips> hello = WinTips::make("HELPER_1");
+  hello->pointAt(72, 448, true);
+  Shoot(*hello, "tip_helper");
+}
+
+// The credits a few seconds in: several lines on their way up inside the window.
+TEST_F(DialogsDisplay, TheCreditsScrollInsideTheirWindow) {
+  QCreditsWindow credits;
+  const fixture::SnapshotBmp shot = Shoot(credits, "credits", 0, 0, 20, [&] {
+    for (int frame = 0; frame < 200; ++frame)
+      for (size_t i = 0; i < credits.lineCount(); ++i) credits.lineEffect(i).Fx().Update(0.02f);
+    TIME_SetDelta(20);
+    credits.Process();
+  });
+  ASSERT_TRUE(shot.Valid());
+  const int n = credits.GetWindowNumber();
+  EXPECT_GT(InkInside(shot, n, 70), 40);
+}
+
+// The help with both demonstrations under way: the boards' pieces, a line being drawn and
+// the dog on the opened path, inside the window's frame.
+TEST_F(DialogsDisplay, TheHelpShowsBothBoardsAtPlay) {
+  loadProfiles(getGameLua().GetState(), getActiveProfile());
+  QHelpWindow help;
+  const fixture::SnapshotBmp shot = Shoot(help, "help", 0, 0, 20, [&] {
+    for (int frame = 0; frame < 215; ++frame) {
+      TIME_SetDelta(20);
+      help.Process();
+    }
+  });
+  ASSERT_TRUE(shot.Valid());
+  EXPECT_FALSE(help.selection(0).empty()) << "a line is being drawn";
+  // Every board cell shows a piece (none is the bare parchment of the tray).
+  for (int i = 0; i < 2; ++i) {
+    const auto [bx, by] = help.boardPos(i);
+    EXPECT_FALSE(IsParchment(shot.At(bx + 25, by + 175))) << "board " << i;
+  }
+}
+
 // The dog over the question changes with the button under the cursor.
 TEST_F(DialogsDisplay, TheExitDogChangesItsMoodOverTheButtons) {
   QExitWindow exit;
@@ -134,6 +238,36 @@ TEST_F(DialogsDisplay, TheExitDogChangesItsMoodOverTheButtons) {
     }
   }
   EXPECT_GT(changed, 200);
+}
+
+// The level summary once its reveal has ended: every row's words on its plate, a new
+// record's holder, the bonus and OK.
+TEST_F(DialogsDisplay, TheLevelSummaryShowsItsRowsRecordsAndBonus) {
+  {
+    std::ofstream out(user_ / "level_bests.lua", std::ios::binary);
+    out << "story_bests = { {}, {}, { score = 5400, score_name = \"Ann\", time = 95, "
+           "time_name = \"Ann\", longest_cluster = 11, longest_cluster_name = \"Tom\", "
+           "combo = 6, combo_name = \"Tom\", }, };\nendless_bests = {};\n";
+  }
+  loadProfiles(getGameLua().GetState(), getActiveProfile());
+  ASSERT_TRUE(createProfile("Bob"));
+  ASSERT_TRUE(selectProfile("Bob"));
+  QLevelSummaryWindow summary;
+  summary.setLevel(GAMETYPE_STORY, 2);
+  summary.setResults(6120, 83'000, 9, 7);
+  const fixture::SnapshotBmp shot = Shoot(summary, "level_summary", 0, 0, 300);
+  ASSERT_TRUE(shot.Valid());
+  EXPECT_EQ(summary.getPhase(), QLevelSummaryWindow::kPhaseWaitForOk);
+  const auto [sx, sy] = summary.GetStartXY();
+  int ink = 0;
+  for (int y = sy + 60; y < sy + 290; y += 2)
+    for (int x = sx + 50; x < sx + 180; x += 2) ink += IsInk(shot.At(x, y));
+  EXPECT_GT(ink, 100) << "the four labels";
+  EXPECT_TRUE(IsParchment(shot.At(sx + 200, sy + 60))) << "a row's plate";
+  // The bonus picture in its medallion, and the honey OK button once the reveal is over.
+  EXPECT_FALSE(IsParchment(shot.At(sx + 92, sy + 348))) << "the bonus picture";
+  const fixture::Rgb ok = shot.At(sx + 210, sy + 426);
+  EXPECT_TRUE(ok.r > 200 && ok.g > 120 && ok.b < 120) << "the OK button";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "engine/core/actions.h"
 #include "engine/core/engine.h"
+#include "engine/gui/gui_button.h"
 #include "engine/media/particles.h"
 #include "engine/media/video.h"
 #include "game/app/module_dispatcher.h"
@@ -12,6 +13,8 @@
 #include "game/core/field_origin.h"
 #include "game/core/module_manager.h"
 #include "game/core/running_game.h"
+#include "game/dialogs/exit_window.h"
+#include "game/dialogs/ingame_window.h"
 #include "game/play/endless_game.h"
 #include "game/play/game_factory.h"
 #include "game/play/game_start_info.h"
@@ -54,9 +57,23 @@ int Count(const std::string& text, const std::string& part) {
   return n;
 }
 
-class GameObject : public ShippedGame {};
+// The game's dialogs' buttons share one look, whose graphics stay loaded from the first
+// dialog on; the probes count from there.
+class GameObject : public ShippedGame {
+ protected:
+  void SetUp() override {
+    ShippedGame::SetUp();
+    if (started_) GUI_BUTTON_LoadGraphics("button_dialog");
+  }
+};
 
 TEST_F(GameObject, BuiltOnTheShippedDataAndDestroyedLeavesNothingBehind) {
+  // The dialogs' frames and button looks stay loaded for every screen once a dialog loaded
+  // them; the game's own take is what must come back.
+  {
+    QExitWindow exit;
+    TIngameWindow menu;
+  }
   const FreeSlots before = ProbeFreeSlots();
   const size_t logFrom = Log().size();
   std::unique_ptr<T_Game> game(getNewGame(GAMETYPE_STORY));
@@ -257,7 +274,10 @@ TEST_F(GameObject, TheDispatcherBuildsTheGameAtTheProfilesLevel) {
   auto* game = dynamic_cast<T_StoryGame*>(dispatcher.getCurrentModule());
   ASSERT_NE(game, nullptr);
   EXPECT_EQ(game->getLevelNumber(), 1);
-  EXPECT_EQ(game->getPendingState(), GS_LEVEL_INTRO);
+  // The dispatcher ran the game's first frame, which took up the level's requests.
+  EXPECT_EQ(game->getGameState(), GS_LEVEL_INTRO);
+  EXPECT_EQ(game->getViewState(), VIEW_LEVEL_INTRO);
+  EXPECT_EQ(game->getInputMode(), INPUT_NONE);
 
   getActiveProfile()->getModeRecord()->current_level = 4;
   queue.pushCommand(CMD_CREATE_MODULE, MODULE_GAME);

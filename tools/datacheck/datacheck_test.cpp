@@ -53,6 +53,15 @@ TEST(Datacheck, EachBrokenRuleIsNamedWithItsEntry) {
     const char* problem;
   } cases[] = {
       // references that do not resolve
+      {"gui.IMAGES.win_ls_dog = nil", "", "gui.IMAGES: image \"win_ls_dog\" is missing"},
+      {"gui.IMAGES.win_ls_dog.sprite = 'nope'", "",
+       "gui.IMAGES.win_ls_dog.sprite: sprite \"nope\" is not in SPRITES"},
+      {"", "level_bonuses[7] = nil",
+       "level_bonuses[7]: a { text, sprite } table is needed, found nil"},
+      {"", "level_bonuses[2][2] = 'nope'",
+       "level_bonuses[2][2]: sprite \"nope\" is not in SPRITES"},
+      {"", "level_bonuses[3] = { '5%', 'dlg_box' }",
+       "level_bonuses[3][1]: a text shown as it stands holds no '%' but \"%%\""},
       {"SPRITES.anim[1] = 'nope'", "", "SPRITES.anim: texture \"nope\" is not in TEXTURES"},
       // what the field's pieces wait for and play
       {"FX.element_fall.stopflags = 0", "",

@@ -770,6 +770,11 @@ Box TextBox(Context& c, const LuaNode& t) {
 void CheckDialogs(Context& c) {
   for (const char* name : data_names::kDialogEffects) NeedEndingEffect(c, name, "dialog effect");
   for (const char* name : data_names::kDialogSprites) NeedSprite(c, c.Global("SPRITES"), name);
+  for (const char* name : data_names::kHelpSprites) NeedSprite(c, c.Global("SPRITES"), name);
+  for (const char* name : data_names::kHelpEffects) NeedEndingEffect(c, name, "help effect");
+  for (int n = 0; n < data_names::kHelpCollectedVariants; ++n) {
+    NeedEndingEffect(c, (data_names::kHelpCollectedFx + std::to_string(n)).c_str(), "help effect");
+  }
   for (const auto& d : data_names::kDialogElements) {
     const std::string kind = d.kind;
     const bool text = kind == "TEXTS";
@@ -794,6 +799,21 @@ void CheckDialogs(Context& c) {
                     std::to_string(box.x2) + ", " + std::to_string(box.y2) +
                     "), outside the frame of " + d.window);
     }
+  }
+}
+
+// The level summary's images: each described, its sprite in SPRITES ("" is none, for the
+// bonus picture the level gives).
+void CheckSummaryImages(Context& c) {
+  LuaNode images = c.Global("gui").Field("IMAGES");
+  for (const char* name : data_names::kSummaryImages) {
+    LuaNode i = images.Field(name);
+    if (!i.IsTable()) {
+      c.Fail(images, "image " + Quote(name) + " is missing");
+      continue;
+    }
+    if (!NeedString(c, i.Field("sprite"))) continue;
+    if (!i.Field("sprite").Str().empty()) NeedSprite(c, i.Field("sprite"), i.Field("sprite").Str());
   }
 }
 
@@ -872,6 +892,39 @@ void CheckPieceNames(Context& c) {
     NeedSound(c, name);
 }
 
+// A line's resolution and the square actions: flights, blasts, appearances, sounds.
+void CheckPlayNames(Context& c) {
+  LuaNode sprites = c.Global("SPRITES");
+  for (const char* name : data_names::kPlaySprites) NeedSprite(c, sprites, name);
+  for (const char* name : data_names::kPlayEndingEffects) NeedEndingEffect(c, name);
+  for (const char* name : data_names::kPlayParticleSystems) NeedParticleSystem(c, name);
+  for (const char* name : data_names::kPlaySounds) NeedSound(c, name);
+  auto numbered = [](const char* prefix, int n) { return prefix + std::to_string(n); };
+  for (int i = 0; i < data_names::kFxLineCollectedCount; ++i)
+    NeedEndingEffect(c, numbered(data_names::kFxLineCollectedPrefix, i));
+  for (int i = 0; i < data_names::kFxJarLineCollectedCount; ++i)
+    NeedEndingEffect(c, numbered(data_names::kFxJarLineCollectedPrefix, i));
+  for (int colour = 0; colour < 5; ++colour) {
+    NeedParticleSystem(c, numbered(data_names::kPsElementPrefix, colour).c_str());
+    NeedParticleSystem(c, numbered(data_names::kPsElementTrainPrefix, colour).c_str());
+  }
+  for (int i = 0; i < data_names::kSoundElementsDelCount; ++i)
+    NeedSound(c, numbered(data_names::kSoundElementsDelPrefix, i).c_str());
+  for (const char* name : data_names::kBonusAppearParticles) NeedParticleSystem(c, name);
+  // The game waits for the locks' counter to end before a lock spreads.
+  LuaNode locks = c.Global("FX").Field(data_names::kFxLockRespawner);
+  if (!locks.Field("counter").IsTable()) {
+    c.Fail(c.Global("FX"), "effect " + Quote(data_names::kFxLockRespawner) + " needs a counter");
+  } else if (locks.Field("counter").At(6).Int() < 0) {
+    c.Fail(locks, "the counter needs a stop frame");
+  }
+  for (const data_names::SpawnLook& look : data_names::kSpawnLooks) {
+    NeedEndingEffect(c, look.appear);
+    NeedParticleSystem(c, look.appear);
+    NeedSound(c, look.sound);
+  }
+}
+
 // The trophies screen: its sprites, texts, particles and sounds, every trophy's picture and
 // its two ways, which it waits for, and the effects it only draws.
 void CheckTrophiesScreen(Context& c) {
@@ -922,6 +975,7 @@ void CheckTrophiesScreen(Context& c) {
 
 void CheckRequiredNames(Context& c) {
   CheckPieceNames(c);
+  CheckPlayNames(c);
   for (const char* name : data_names::kWindowTemplates) {
     if (!c.windows.count(name))
       c.Fail(c.Global("windows_sd"), "template " + Quote(name) + " is missing");
@@ -993,6 +1047,7 @@ void CheckEngineData(lua_State* L, const std::string& dataDir, std::vector<std::
   CheckTexts(c);
   CheckDialogTexts(c);
   CheckDialogs(c);
+  CheckSummaryImages(c);
   CheckRequiredNames(c);
   CheckTrophiesScreen(c);
   if (!names) return;
@@ -1129,6 +1184,19 @@ void CheckGameData(lua_State* L, std::vector<std::string>& problems, const Engin
     } else {
       NeedName(c, pictures.At(i), names.sprites, "sprite", "SPRITES");
     }
+  }
+  // Each story level's bonus: a text shown as it stands ("" none) and, with a text, the
+  // sprite of its picture.
+  LuaNode bonuses = c.Global(data_names::kLevelBonuses);
+  for (int i = 1; i <= data_names::kStoryLevels; ++i) {
+    LuaNode b = bonuses.At(i);
+    if (!b.IsTable()) {
+      c.Fail(b, "a { text, sprite } table is needed, found " + b.TypeName());
+      continue;
+    }
+    if (!NeedString(c, b.At(1)) || b.At(1).Str().empty()) continue;
+    CheckPlainText(c, b.At(1));
+    NeedName(c, b.At(2), names.sprites, "sprite", "SPRITES");
   }
   LuaNode lines = c.Global("texts").Field(data_names::kLongLineTexts);
   if (!lines.IsTable() || lines.Length() < 1) {
