@@ -72,6 +72,8 @@ TEST_F(LevelCheckTest, EachBrokenLevelFailsWithItsOwnMessage) {
       {"piece_jar_kind", true,
        ".predefined_element[1]: kind 6 never leaves and belongs to no jar or path"},
       {"grass_on_path", true, ".predefined_element[1]: grass on path[9] never lets the pet pass"},
+      {"stone_above_path", false,
+       ".predefined_element[1]: a stone on (9, 2) falls onto path[15] below it"},
       {"colour_zero", true, ".predefined_element[1]: colour 0 is not a basic colour (1 to 5)"},
       {"bonus_kind_unknown", true, ".predefined_bonus[1]: kind 7 is not a bonus kind (1 to 6)"},
       {"bonus_off_field", true, ".predefined_bonus[1]: (-1, 4) lies outside the field"},
