@@ -21,7 +21,7 @@ story_level[5] = {
 	background_sprite = "level_back_garden", next_background_sprite = "level_back_garden",
 	max_time = 275000, start_time = 215000,
 	bonus_level_number = 0, award_life = 0, award_gold_coins = 0, award_photo = 0,
-	award_wallpaper = 0,
+	award_wallpaper = 1,
 	special_figure = {   -- an L of five cells, in any turn
 		{ 1, 0, 0 },
 		{ 1, 0, 0 },

@@ -35,7 +35,7 @@ story_level[10] = {
 	background_sprite = "level_back_garden", next_background_sprite = "level_back_meadow",
 	max_time = 375000, start_time = 315000,
 	bonus_level_number = 0, award_life = 1, award_gold_coins = 0, award_photo = 0,
-	award_wallpaper = 0,
+	award_wallpaper = 2,
 	special_figure = {},
 	element_respawner = {},
 	bonus_respawner = {

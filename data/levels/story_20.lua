@@ -36,7 +36,7 @@ story_level[20] = {
 	background_sprite = "level_back_meadow", next_background_sprite = "level_back_orchard",
 	max_time = 470000, start_time = 410000,
 	bonus_level_number = 0, award_life = 1, award_gold_coins = 0, award_photo = 0,
-	award_wallpaper = 0,
+	award_wallpaper = 3,
 	special_figure = {},
 	element_respawner = {
 		{ type = 24, data = { 1,   3, 6, 15000, 1, 35 } },   -- a stone destroyer to answer it

@@ -62,7 +62,7 @@ story_level[30] = {
 	background_sprite = "level_back_orchard", next_background_sprite = "level_back_riverside",
 	max_time = 465000, start_time = 405000,
 	bonus_level_number = 0, award_life = 1, award_gold_coins = 0, award_photo = 0,
-	award_wallpaper = 0,
+	award_wallpaper = 4,
 	special_figure = {},
 	element_respawner = {},
 	bonus_respawner = {

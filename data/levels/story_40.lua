@@ -37,7 +37,7 @@ story_level[40] = {
 	background_sprite = "level_back_riverside", next_background_sprite = "level_back_hills",
 	max_time = 510000, start_time = 450000,
 	bonus_level_number = 0, award_life = 1, award_gold_coins = 0, award_photo = 0,
-	award_wallpaper = 0,
+	award_wallpaper = 5,
 	special_figure = {},
 	element_respawner = {},
 	bonus_respawner = {

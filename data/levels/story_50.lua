@@ -85,7 +85,7 @@ story_level[50] = {
 	background_sprite = "level_back_hills", next_background_sprite = "level_back_hills",
 	max_time = 655000, start_time = 595000,
 	bonus_level_number = 0, award_life = 0, award_gold_coins = 0, award_photo = 0,
-	award_wallpaper = 0,
+	award_wallpaper = 6,
 	special_figure = {},
 	element_respawner = {
 		{ type = 24, data = { 1,   3, 6, 15000, 1, 35 } },   -- a stone destroyer to answer it
