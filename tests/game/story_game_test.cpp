@@ -39,10 +39,11 @@ class Story : public DialogFixture {
     profile_ = getActiveProfile();
     profile_->setGameMode(GAMETYPE_STORY);
     profile_->trophies.fill(1);  // no trophy interrupts a win unless a test asks
+    profile_->wallpapers.fill(1);  // nor a wallpaper
     profile_->timeless = 0;
     record_ = profile_->getModeRecord();
     RunGameLua("story_level[1].award_life = 0; story_level[1].award_wallpaper = 0");
-    // The later levels stand in for the data still to come.
+    // Any level missing from the data stands in by the first.
     RunGameLua("for n = 1, 50 do story_level[n] = story_level[n] or story_level[1] end");
     *record_ = {3, 0, 0, 1, 1};
     highScoreEntryPending = false;
@@ -141,6 +142,19 @@ TEST_F(Story, TheCaptionCountsChaptersOfTenLevels) {
   for (const auto& [level, caption] : cases) {
     Start(level);
     EXPECT_EQ(game_->getMapNumberText().GetText(), caption);
+  }
+}
+
+// Every level of the data sets up, timeless or not.
+TEST_F(Story, EveryShippedLevelSetsUp) {
+  Start(1);
+  const int last = game_->getConstants().last_level;
+  for (int timeless : {0, 1}) {
+    profile_->timeless = timeless;
+    for (int n = 1; n <= last; ++n) {
+      SCOPED_TRACE(n);
+      EXPECT_NO_THROW(game_->setupLevel(n));
+    }
   }
 }
 
