@@ -64,7 +64,10 @@ bool T_StoryGame::timeless() const {
   return profile && profile->timeless != 0;
 }
 
-void T_StoryGame::startLevel(int level) { beginLevel(level); }
+void T_StoryGame::startLevel(int level) {
+  beginLevel(level);
+  LOG_Module(LOG_INFO, kTag, "startLevel", "level %d", level);
+}
 
 void T_StoryGame::startLevelOrLeave(int level) {
   try {
@@ -271,6 +274,7 @@ void T_StoryGame::updateFieldAppear() {
         requestView(VIEW_PLAYING);
         timer.resume();
         fieldAppearPhase = 0;
+        LOG_Module(LOG_INFO, kTag, "updateFieldAppear", "level %d: playing", levelNumber);
       }
       break;
   }

@@ -132,6 +132,7 @@ TEST_F(Story, ALevelStartsFromItsBannerAndPlaysWithLineInput) {
   EXPECT_EQ(game_->getViewState(), VIEW_PLAYING);
   EXPECT_FALSE(game_->getTimer().isPaused());
   EXPECT_GT(game_->getTimer().getTimeLeft(), 0);
+  EXPECT_NE(Log().find("T_StoryGame.updateFieldAppear: level 1: playing"), std::string::npos);
 }
 
 TEST_F(Story, TheCaptionCountsChaptersOfTenLevels) {
