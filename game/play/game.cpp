@@ -252,13 +252,13 @@ void T_Game::drawLives(float, float) {}
 
 void T_Game::feedJar(int, int) {}
 
-// Until the rest of the playing upkeep is built: the pieces of the window fall and settle.
+// Until the rest of the playing upkeep is built: the path opener, the refill after the
+// destroyers, and the pieces of the window falling and settling.
 void T_Game::updatePlaying() {
+  const int dt = gameTimeStream.GetDelta();
+  stepPathOpener(dt);
+  updateBonusEffectDelay(dt);
   field.update(visibleCells.x1, visibleCells.y1, visibleCells.x2, visibleCells.y2);
-}
-
-void T_Game::queueSquareAction(int code, int col, int row) {
-  squareActions.push_back({code, col, row});
 }
 
 void T_Game::cellToScreen(int col, int row, float out[2]) const {

@@ -37,9 +37,9 @@
 #include "game/core/hairline.h"
 #include "game/core/int_geometry.h"
 #include "game/core/running_game.h"
-#include "game/dialogs/level_summary_window.h"
 #include "game/dialogs/exit_window.h"
 #include "game/dialogs/ingame_window.h"
+#include "game/dialogs/level_summary_window.h"
 #include "game/play/game_constants.h"
 
 // Game states (update slots 16 to 21 are states 2 to 7), views (draw slots 22 to 27) and
@@ -159,6 +159,16 @@ class T_Game : public TRV_I_Module, public IRunningGame {
   virtual void drawLifeLost() {}
   virtual void drawGameOver() {}
 
+  // The square actions queued so far, in waves until none is left; each touches only the
+  // visible window. A bomb works what it set off at once, before the rest of its wave.
+  void workSquareActions();
+  // Puts a new piece on a cell (a colour drawn where the kind has one), with its appearance.
+  void spawnElement(int col, int row, int kind);
+  void startPathOpener();
+  void startPathRevealer();
+  // Blocks line input and the refill after a line until the destroyers' effects are over.
+  void setBonusEffectDelay();
+
   // The running game.
   void queueSquareAction(int code, int col, int row) override;
   void cellToScreen(int col, int row, float out[2]) const override;
@@ -222,10 +232,10 @@ class T_Game : public TRV_I_Module, public IRunningGame {
   bool isScrolling() const { return scrollMoving; }
   HairlineList& getOverlayFlyers() { return overlayFlyers; }
   bool isFreezeShown() const { return freezeShown; }
-  // Shown by the story game when a level is won; it lives as long as the game.
-  QLevelSummaryWindow& getLevelSummaryWindow() { return levelSummaryWindow; }
   bool isIngameMenuShown() const { return ingameWindowShown; }
   bool isExitQuestionShown() const { return exitWindowShown; }
+  // Shown by the story game when a level is won; it lives as long as the game.
+  QLevelSummaryWindow& getLevelSummaryWindow() { return levelSummaryWindow; }
 
  protected:
   // What startLevel does in every mode: the level's number, its set-up, then the intro.
@@ -238,9 +248,38 @@ class T_Game : public TRV_I_Module, public IRunningGame {
   // The line score and the combo from the selection.
   void scoreLine();
   void awardLineScore();
-  // Until the line's resolution against the field's pieces is built: the cells go.
+  // The released line against the field: its cells collected, locks, path, neighbours,
+  // the square actions its pieces queued, the long-line blast, the award at its end, jars.
   void resolveLine();
   void checkSpecialFigure();
+  // One square action; answers whether it was a bomb.
+  bool workSquareAction(const SquareAction& action);
+  void sweep(int code, int col, int row);
+  void workBomb(int col, int row);
+  void boxDestroyerWave(int col, int row);
+  void stoneDestroyerWave(int col, int row);
+  void randomDestroyer(int col, int row);
+  void randomColorDestroyer(int col, int row);
+  // The basic elements without a square bonus in the window (of one colour unless 0) get
+  // the destroy event, at most squares_affected_by_random_destroyer of them.
+  void destroyRandomElements(int color);
+  void longLineBlast(int col, int row);
+  void startScoreFlight(int col, int row);
+  void startFreezeFlight(int col, int row);
+  void startComboFillerFlight(int col, int row);
+  // Per frame in play: the path opener's next square, and the refill once the destroyers'
+  // effects are over.
+  void stepPathOpener(int dtMs);
+  void updateBonusEffectDelay(int dtMs);
+  // A cell's centre on the screen, in whole pixels.
+  IntPoint cellCentre(IntPoint cell) const;
+  // A flying copy of a cell's piece from its centre along an effect of that name.
+  void flyCellCopy(IntPoint cell, const char* fxName);
+  // A sprite of a name flying from a point along an effect of a name.
+  void flySprite(const char* sprite, const char* fxName, IntPoint from);
+  // The line's award at its last cell: from the super table for a line long enough for it,
+  // else from the ordinary one.
+  void awardLineEnd();
   // The visible window's squares, clipped to it, with the selection over them.
   void drawField();
   // The cells a line released now would hit (its bonus elements' reach, its long-line
@@ -351,7 +390,7 @@ class T_Game : public TRV_I_Module, public IRunningGame {
   TIngameWindow ingameWindow;
   TRV_Act actSelect, actLeftClick, actRightClick, actAnyKey, actAnyButton, actEscape, actShift;
   TRV_Act actLeft, actRight, actL, actM, actT, actZ;
-  int lineScore = 0, pathOpenerDelay = 0;
+  int lineScore = 0, pathOpenerDelay = 0, lineLockCount = 0;
   int pathOpenerLeft = 0, pathOpenerNext = 0;
   Countdown sequenceCountdown{-1};
   int fieldAppearPhase = 0, levelIntroPhase = 0, levelEndPhase = 0, lifeLostPhase = 0;
@@ -376,6 +415,9 @@ std::array<CFX, 4>& areaHintFx();
 // A copy of the long-line record with the largest length a line of `length` cells reaches;
 // line_length -1 when it reaches none.
 LongLineBonus findLongLineBonus(int length);
+// The names of a collected element's flight: toward the score, or toward the jars.
+std::string randomLineCollectedFxName();
+std::string randomJarLineCollectedFxName();
 // A selection grew or shrank to `length` cells: one of the select sounds, and a record's
 // reach sound when the length is exactly its threshold.
 void playSelectSound(int length);

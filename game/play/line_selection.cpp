@@ -263,12 +263,6 @@ void T_Game::awardLineScore() {
   if (GameModeData* record = profile ? profile->getModeRecord() : nullptr) record->score += points;
 }
 
-void T_Game::resolveLine() { collectLine(selection); }
-
-void T_Game::collectLine(std::span<const IntPoint> cells) {
-  for (const IntPoint cell : cells) squareAt(cell).setItem(nullptr, cell.x, cell.y);
-}
-
 void T_Game::checkSpecialFigure() {
   // (a, b, c, d): u = s (a x + b y), v = c x + d y, for s = -1 then +1.
   static constexpr int kMaps[4][4] = {{1, 0, 0, 1}, {0, -1, 1, 0}, {-1, 0, 0, -1}, {0, 1, -1, 0}};

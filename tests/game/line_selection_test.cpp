@@ -356,9 +356,10 @@ TEST_F(LineSelection, ScoringTable) {
     game_->getTimer().setTime(0);
     const size_t flyers = game_->elementHairlines().size();
     game_->releaseLine();
-    // The points fly, the combo from the second line of a colour, a cheer from 9 cells.
+    // The points fly, the combo from the second line of a colour, a cheer from 9 cells;
+    // the collected elements' own flights join the same list, one a cell at least.
     const size_t texts = 1 + (l.combo > 1 ? 1 : 0) + (l.length >= 9 ? 1 : 0);
-    EXPECT_EQ(game_->elementHairlines().size() - flyers, texts);
+    EXPECT_GE(game_->elementHairlines().size() - flyers, texts + l.length - (l.withBonus ? 1 : 0));
     total += l.points;
     EXPECT_EQ(game_->getLevelScore(), total);
     EXPECT_EQ(game_->getComboCount(), l.combo);

@@ -887,6 +887,31 @@ void CheckPieceNames(Context& c) {
     NeedSound(c, name);
 }
 
+// A line's resolution and the square actions: flights, blasts, appearances, sounds.
+void CheckPlayNames(Context& c) {
+  LuaNode sprites = c.Global("SPRITES");
+  for (const char* name : data_names::kPlaySprites) NeedSprite(c, sprites, name);
+  for (const char* name : data_names::kPlayEndingEffects) NeedEndingEffect(c, name);
+  for (const char* name : data_names::kPlayParticleSystems) NeedParticleSystem(c, name);
+  for (const char* name : data_names::kPlaySounds) NeedSound(c, name);
+  auto numbered = [](const char* prefix, int n) { return prefix + std::to_string(n); };
+  for (int i = 0; i < data_names::kFxLineCollectedCount; ++i)
+    NeedEndingEffect(c, numbered(data_names::kFxLineCollectedPrefix, i));
+  for (int i = 0; i < data_names::kFxJarLineCollectedCount; ++i)
+    NeedEndingEffect(c, numbered(data_names::kFxJarLineCollectedPrefix, i));
+  for (int colour = 0; colour < 5; ++colour) {
+    NeedParticleSystem(c, numbered(data_names::kPsElementPrefix, colour).c_str());
+    NeedParticleSystem(c, numbered(data_names::kPsElementTrainPrefix, colour).c_str());
+  }
+  for (int i = 0; i < data_names::kSoundElementsDelCount; ++i)
+    NeedSound(c, numbered(data_names::kSoundElementsDelPrefix, i).c_str());
+  for (const data_names::SpawnLook& look : data_names::kSpawnLooks) {
+    NeedEndingEffect(c, look.appear);
+    NeedParticleSystem(c, look.appear);
+    NeedSound(c, look.sound);
+  }
+}
+
 // The trophies screen: its sprites, texts, particles and sounds, every trophy's picture and
 // its two ways, which it waits for, and the effects it only draws.
 void CheckTrophiesScreen(Context& c) {
@@ -937,6 +962,7 @@ void CheckTrophiesScreen(Context& c) {
 
 void CheckRequiredNames(Context& c) {
   CheckPieceNames(c);
+  CheckPlayNames(c);
   for (const char* name : data_names::kWindowTemplates) {
     if (!c.windows.count(name))
       c.Fail(c.Global("windows_sd"), "template " + Quote(name) + " is missing");
