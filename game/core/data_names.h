@@ -287,9 +287,9 @@ inline constexpr const char* kEffects[] = {
 // Particle systems (ps.ORIGINAL_PS) the game launches by name.
 inline constexpr const char* kPsSpecialFigure = "special_figure";
 inline constexpr const char* kParticleSystems[] = {
-    "bomb_highlight",     "freeze_add",         "levelsummary_app_1", "levelsummary_app_2",
-    "levelsummary_app_3", "levelsummary_app_4", "levelsummary_best1", "levelsummary_best2",
-    "life_add",           "life_dec",           kPsSpecialFigure};
+    "bomb_highlight",     "freeze_add",         "life_add",           "life_dec",
+    kPsSpecialFigure,     "levelsummary_app_1", "levelsummary_app_2", "levelsummary_app_3",
+    "levelsummary_app_4", "levelsummary_best1", "levelsummary_best2"};
 
 // Texts of gui.TEXTS the game builds as widgets.
 inline constexpr const char* kGuiTexts[] = {
@@ -665,6 +665,85 @@ inline constexpr const char* kPlayTips[] = {
     "PROGRESS",
     "LONG_LINE",
 };
+
+// Line resolution and the square actions.
+// The flights of collected elements: "line_base_element_coollected_0" .. "_7" toward the
+// score, "line_base_element_jar_coollected_0" .. "_2" toward the jars; each carries an
+// element's picture and its train of particles.
+inline constexpr const char* kFxLineCollectedPrefix = "line_base_element_coollected_";
+inline constexpr int kFxLineCollectedCount = 8;
+inline constexpr const char* kFxJarLineCollectedPrefix = "line_base_element_jar_coollected_";
+inline constexpr int kFxJarLineCollectedCount = 3;
+// "element_0" .. "element_4" burst where a basic element of colour 1 .. 5 is collected;
+// "element_train_0" .. "element_train_4" follow its flight.
+inline constexpr const char* kPsElementPrefix = "element_";
+inline constexpr const char* kPsElementTrainPrefix = "element_train_";
+inline constexpr const char* kPsEmeraldCollected = "element_emerald";
+inline constexpr const char* kPsSuperEmeraldCollected = "element_superemerald";
+inline constexpr const char* kPsDelTrain = "element_del_train";
+inline constexpr const char* kPathOpened = "path_opened";  // particles, sprite and effect
+inline constexpr const char* kFxBlastLeft = "bomb_exlposion_left";
+inline constexpr const char* kFxBlastRight = "bomb_exlposion_right";
+inline constexpr const char* kFxBlastCentre = "bomb_exlposion_center";
+inline constexpr const char* kPsBombExplosion = "bomb_expl";
+inline constexpr const char* kSoundBombExplosion = "bomb_expl";
+inline constexpr const char* kSoundSweep = "superemerald_expl";
+inline constexpr const char* kSoundSuperEmeraldAward = "superemerald_app";
+inline constexpr const char* kSoundEmeraldAward = "emerald_app";
+inline constexpr const char* kSoundElementsDelPrefix = "elements_del_";
+inline constexpr int kSoundElementsDelCount = 3;
+inline constexpr const char* kSoundBonusTake = "bonus_take";
+inline constexpr const char* kSoundPathRevealer = "bonus_pathrevealer_open";
+inline constexpr const char* kSoundPathOpener = "bonus_pathopener_open";
+inline constexpr const char* kSpriteScoreFlight = "bonus_score";
+inline constexpr const char* kFxScoreFlight = "bonus_score_fly";
+inline constexpr const char* kSpriteFreezeFlight = "bonus_freeze";
+inline constexpr const char* kFxFreezeFlight = "bonus_time_fly";
+inline constexpr const char* kPsFreezeTrain = "freeze_train";
+inline constexpr const char* kSpriteComboFillerFlight = "bonus_cbfiller";
+inline constexpr const char* kFxComboFillerFlight = "bonus_cbfiller_fly";
+inline constexpr const char* kPathOpenEffect = "path_open_effect";  // sprite and effect
+// What a spawned piece appears with: an overlay effect and particles of one name, a sound.
+struct SpawnLook {
+  int firstKind, lastKind;
+  const char* appear;
+  const char* sound;
+};
+inline constexpr SpawnLook kSpawnLooks[] = {
+    {2, 5, "box_appear", "box_app"},
+    {12, 12, "stone_appear", "stone_add"},
+    {13, 19, "destroyer_appear", "bonus_app"},
+    {20, 20, "bomb_appear", "bonus_app"},
+    {21, 21, "box_destroyer_appear", "bonus_app"},
+    {24, 24, "stone_destroyer_appear", "bonus_app"},
+    {25, 25, "bonus_score_appear", "bonus_app"},
+    {26, 26, "time_appear", "bonus_app"},
+    {27, 27, "pathopener_appear", "bonus_app"},
+    {28, 28, "pathrevealer_appear", "bonus_app"},
+    {29, 29, "cbfiller_appear", "bonus_app"},
+};
+// A respawned square bonus appears with particles by its kind 1 to 5 and "bonus_app"; a
+// lock with its item effect "lock_appear", the particles "lock_add" and "lock_app", as a
+// spreading lock does.
+inline constexpr const char* kBonusAppearParticles[] = {"coin_app", "freeze_app", "bomb_app",
+                                                        "path_open_app", "box_crucher_app"};
+inline constexpr const char* kSoundBonusAppear = "bonus_app";
+inline constexpr const char* kFxLockAppear = "lock_appear";
+inline constexpr const char* kPsLockAdd = "lock_add";
+inline constexpr const char* kSoundLockAppear = "lock_app";
+// Every fixed name above, for the data checker.
+inline constexpr const char* kPlayEndingEffects[] = {
+    kFxLockAppear,  kPathOpened,     kFxBlastLeft,         kFxBlastRight,  kFxBlastCentre,
+    kFxScoreFlight, kFxFreezeFlight, kFxComboFillerFlight, kPathOpenEffect};
+inline constexpr const char* kPlayParticleSystems[] = {
+    kPsEmeraldCollected, kPsSuperEmeraldCollected, kPsDelTrain, kPathOpened,
+    kPsBombExplosion,    kPsFreezeTrain,           kPsLockAdd};
+inline constexpr const char* kPlaySprites[] = {kPathOpened, kSpriteScoreFlight, kSpriteFreezeFlight,
+                                               kSpriteComboFillerFlight, kPathOpenEffect};
+inline constexpr const char* kPlaySounds[] = {
+    kSoundBombExplosion, kSoundSweep,       kSoundSuperEmeraldAward,
+    kSoundEmeraldAward,  kSoundBonusTake,   kSoundPathRevealer,
+    kSoundPathOpener,    kSoundBonusAppear, kSoundLockAppear};
 
 // The trophies screen. Trophy n from 1 has its large picture "trophy_<n>", its caption
 // texts.NEW_TROPHIES "trophy<n>" and its ways "new_trophy_disappear_<n>" (from the middle
