@@ -85,3 +85,10 @@ FX.time_appear = appear(500, 0.2)
 FX.pathopener_appear = appear(500, 0.2)
 FX.pathrevealer_appear = appear(500, 0.2)
 FX.cbfiller_appear = appear(500, 0.2)
+
+-- A new lock freezes over its element: the ice swells from nothing and settles.
+FX.lock_appear = {
+  stopflags = 1, lifetime = 600, pos = { 0, 0, 0, 0 },
+  hscale = curve(0, 0.1, 0.1, 400, 1.15, 1.15, 600, 1, 1),
+  color_a = curve(0, 0, 0, 300, 255, 255),
+}

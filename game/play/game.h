@@ -36,6 +36,7 @@
 #include "game/core/game_timer.h"
 #include "game/core/hairline.h"
 #include "game/core/int_geometry.h"
+#include "game/core/item_respawner.h"
 #include "game/core/running_game.h"
 #include "game/dialogs/exit_window.h"
 #include "game/dialogs/ingame_window.h"
@@ -252,6 +253,11 @@ class T_Game : public TRV_I_Module, public IRunningGame {
   // the square actions its pieces queued, the long-line blast, the award at its end, jars.
   void resolveLine();
   void checkSpecialFigure();
+  // After the refill: the level's respawners may bring an element or a square bonus each,
+  // never onto the pet's cell.
+  void respawnAfterLine();
+  // A square bonus put on a cell with its appearance.
+  void attachBonusWithLook(IntPoint cell, int kind);
   // One square action; answers whether it was a bomb.
   bool workSquareAction(const SquareAction& action);
   void sweep(int code, int col, int row);
@@ -405,6 +411,9 @@ class T_Game : public TRV_I_Module, public IRunningGame {
   int shuffleState = 0;
   HairlineList flyingTexts, overlayFlyers;
   std::vector<SquareAction> squareActions;
+  // The level's respawners, set by its set-up.
+  std::vector<T_SquareElementRespawner> elementRespawners;
+  std::vector<T_SquareBonusRespawner> bonusRespawners;
   EngineHandle<VID_DeletePS> bombHighlightPS;  // launched last, deleted first
   EngineHandle<VID_DeleteSprite> shadeSprite;  // 800 x 600 translucent black under a dialog
 };

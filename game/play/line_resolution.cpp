@@ -1,11 +1,15 @@
 // A released line against the field: its cells collected with their flights, locks, the
 // path, the neighbours it hits, the square actions its pieces queued, the award at its end.
 #include <algorithm>
+#include <array>
+#include <cstddef>
+#include <memory>
 #include <string>
 
 #include "engine/core/random.h"
 #include "engine/media/sound.h"
 #include "game/core/data_names.h"
+#include "game/core/square_bonus.h"
 #include "game/play/game.h"
 
 namespace {
@@ -142,4 +146,70 @@ void T_Game::awardLineEnd() {
   if (index < 0 || (kind != 0 && kind != ELEMENT_BASIC)) return;
   spawnElement(last.x, last.y, ELEMENT_FIRST_BONUS + index);
   SND_Play(sound);
+}
+
+void T_Game::attachBonusWithLook(IntPoint cell, int kind) {
+  T_GameField_Square& square = squareAt(cell);
+  std::unique_ptr<T_Square_Bonus> bonus = MakeBonus(kind);
+  if (!bonus || !square.canTakeBonus()) return;
+  square.attachBonus(std::move(bonus));
+  const IntPoint c = cellCentre(cell);
+  if (kind == BONUS_LOCK) {
+    square.setItemEffect(
+        std::make_unique<TRV_Fx>(data_names::kFxLockAppear, TRV_GetMainTimeStream()));
+    fieldEffects.Add(data_names::kPsLockAdd, c.x, c.y, true);
+    SND_Play(data_names::kSoundLockAppear);
+    return;
+  }
+  fieldEffects.Add(data_names::kBonusAppearParticles[kind - 1], c.x, c.y, true);
+  SND_Play(data_names::kSoundBonusAppear);
+}
+
+void T_Game::respawnAfterLine() {
+  const IntPoint pet{petCol, petRow};
+  auto window = [&](auto&& visit) {
+    for (int x = visibleCells.x1; x <= visibleCells.x2; ++x) {
+      for (int y = visibleCells.y1; y <= visibleCells.y2; ++y) {
+        if (field.inField({x, y})) visit(IntPoint{x, y}, squareAt({x, y}));
+      }
+    }
+  };
+  // Draws a cell from the candidates and takes it out; none when they are used up.
+  auto draw = [](std::vector<IntPoint>& candidates) {
+    const size_t i = static_cast<size_t>(RND_Below(static_cast<int>(candidates.size())));
+    const IntPoint cell = candidates[i];
+    candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(i));
+    return cell;
+  };
+
+  std::array<int, ELEMENT_KIND_COUNT + 1> kinds{};
+  std::vector<IntPoint> candidates;
+  window([&](IntPoint p, const T_GameField_Square& s) {
+    ++kinds[s.getItemKind()];
+    if (s.getItemKind() == ELEMENT_BASIC && s.getBonusKind() == 0 && !(p == pet))
+      candidates.push_back(p);
+  });
+  for (T_SquareElementRespawner& r : elementRespawners) {
+    // A kind out of range (the level checker refuses it) still walks its phases.
+    const int type = r.getType();
+    const bool known = type >= 1 && type <= ELEMENT_KIND_COUNT;
+    if (!r.tryRespawn(known ? kinds[type] : 0) || !known || candidates.empty()) continue;
+    ++kinds[type];
+    const IntPoint cell = draw(candidates);
+    spawnElement(cell.x, cell.y, type);
+  }
+
+  std::array<int, BONUS_LOCK + 1> bonuses{};
+  candidates.clear();
+  window([&](IntPoint p, const T_GameField_Square& s) {
+    ++bonuses[std::clamp(s.getBonusKind(), 0, static_cast<int>(BONUS_LOCK))];
+    if (s.canTakeBonus() && !(p == pet)) candidates.push_back(p);
+  });
+  for (T_SquareBonusRespawner& r : bonusRespawners) {
+    const int type = r.getType();
+    const bool known = type >= BONUS_SCORE && type <= BONUS_LOCK;
+    if (!r.tryRespawn(known ? bonuses[type] : 0) || !known || candidates.empty()) continue;
+    ++bonuses[type];
+    attachBonusWithLook(draw(candidates), type);
+  }
 }

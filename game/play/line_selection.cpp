@@ -201,6 +201,7 @@ void T_Game::releaseLine() {
     resolveLine();
     checkSpecialFigure();
     if (pathOpenerDelay <= 0) field.refill();
+    respawnAfterLine();
     onLineResolved();
     timer.addTime(ByLength(constants.TIME_BONUS, length));
     awardLineScore();

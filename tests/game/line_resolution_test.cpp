@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/lua_script.h"
 #include "engine/core/timing.h"
 #include "game/core/square_pieces.h"
 #include "game/play/story_game.h"
@@ -17,15 +18,20 @@ namespace {
 class ResolutionGame : public T_StoryGame {
  public:
   using T_Game::bigChainChoice;
+  using T_Game::bonusRespawners;
+  using T_Game::elementRespawners;
   using T_Game::field;
   using T_Game::gameTimeStream;
   using T_Game::giganticChainChoice;
   using T_Game::lineColor;
   using T_Game::lineScore;
   using T_Game::pathOpenerDelay;
+  using T_Game::petCol;
+  using T_Game::petRow;
   using T_Game::releasedLineColor;
   using T_Game::releaseLine;
   using T_Game::resolveLine;
+  using T_Game::respawnAfterLine;
   using T_Game::selection;
   using T_Game::updatePlaying;
 
@@ -360,6 +366,40 @@ TEST_F(LineResolution, RefillAfterResolutionKeepsEveryColumnFull) {
   }
   EXPECT_EQ(game_->pathOpenerDelay, 0);
   EXPECT_TRUE(full());
+}
+
+// Respawners that always act: none of them uses the pet's cell, an element lands only on a
+// free basic element, a bonus only where one can sit, and two respawners of one kind see
+// the count the first one raised.
+TEST_F(LineResolution, RespawnsAvoidThePetAndCountWhatTheyBring) {
+  TRV_LuaScript lua;
+  ASSERT_EQ(luaL_dostring(lua.GetState(),
+                          // one phase of 1 line: no minimum time, at most 1 on the field, 100 %
+                          "score = { type = 25, data = { 1, 1, 2, 0, 1, 100 } }\n"
+                          "coin = { type = 1, data = { 1, 1, 2, 0, 5, 100 } }"),
+            0);
+  for (int i = 0; i < 2; ++i) {
+    game_->elementRespawners.emplace_back();
+    game_->elementRespawners.back().loadDescription(lua.Get("score"));
+  }
+  game_->bonusRespawners.emplace_back();
+  game_->bonusRespawners.back().loadDescription(lua.Get("coin"));
+  Paint({"11", "x1"});
+  game_->petCol = 0;
+  game_->petRow = 0;
+  game_->respawnAfterLine();
+  int scores = 0, coins = 0;
+  for (int x = 0; x < 10; ++x) {
+    for (int y = 0; y < 10; ++y) {
+      scores += At(x, y).getItemKind() == ELEMENT_SCORE;
+      coins += At(x, y).getBonusKind() == BONUS_SCORE;
+    }
+  }
+  EXPECT_EQ(scores, 1);
+  EXPECT_EQ(coins, 1);
+  EXPECT_EQ(At(0, 0).getItemKind(), ELEMENT_BASIC);  // the pet's cell
+  EXPECT_EQ(At(0, 0).getBonusKind(), 0);
+  EXPECT_EQ(At(0, 1).getBonusKind(), 0);  // a box takes no bonus
 }
 
 }  // namespace

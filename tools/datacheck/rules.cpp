@@ -905,6 +905,7 @@ void CheckPlayNames(Context& c) {
   }
   for (int i = 0; i < data_names::kSoundElementsDelCount; ++i)
     NeedSound(c, numbered(data_names::kSoundElementsDelPrefix, i).c_str());
+  for (const char* name : data_names::kBonusAppearParticles) NeedParticleSystem(c, name);
   for (const data_names::SpawnLook& look : data_names::kSpawnLooks) {
     NeedEndingEffect(c, look.appear);
     NeedParticleSystem(c, look.appear);
