@@ -167,6 +167,26 @@ class T_Game : public TRV_I_Module, public IRunningGame {
   void spawnElement(int col, int row, int kind);
   void startPathOpener();
   void startPathRevealer();
+
+  // The path and the pet. The view opens on a cell four cells in from its corner where the
+  // field allows; the pet stands on the path's first square until it walks.
+  void scrollToCell(int col, int row);
+  void placePetOnPathStart();
+  // One step along the path when the last is over and the next square is open and passable.
+  void advancePet();
+  // 1 the dog, 0 the cat; any other kind is logged and drawn as the dog.
+  void setPetKind(int kind);
+  int getPetPathIndex() const { return petPathIndex; }
+  IntPoint getPetCell() const { return {petCol, petRow}; }
+  bool isPetStepping() const { return petStepping; }
+  // The first jar not yet full standing just ahead of the pet comes onto the field.
+  void spawnJars();
+  // The flights into the target jar: arrivals fill it, launches are spaced in time.
+  void updateJarFills(int dtMs);
+  void drawJarFills();
+  int getJarPending() const { return jarPending; }
+  int getJarInFlight() const { return jarInFlight; }
+  void updateRespawners(int dtMs);
   // Blocks line input and the refill after a line until the destroyers' effects are over.
   void setBonusEffectDelay();
 
@@ -270,6 +290,8 @@ class T_Game : public TRV_I_Module, public IRunningGame {
   // the destroy event, at most squares_affected_by_random_destroyer of them.
   void destroyRandomElements(int color);
   void longLineBlast(int col, int row);
+  // To the level's score, the mode record's and the run's.
+  void addScore(int points);
   void startScoreFlight(int col, int row);
   void startFreezeFlight(int col, int row);
   void startComboFillerFlight(int col, int row);
@@ -374,6 +396,12 @@ class T_Game : public TRV_I_Module, public IRunningGame {
   TRV_Counter lockRespawnCounter;
   int jarFillColor = 0, jarPending = 0, jarInFlight = 0, jarLaunchDelay = 0;
   int jarTarget[2] = {};
+  int jarTargetIndex = -1;  // into the field's jars; an index survives the list's growth
+  struct JarFlight {
+    std::unique_ptr<TRV_Sprite> sprite;
+    CFX fx;
+  };
+  std::vector<JarFlight> jarFills;
   int lockGroupChoice = 0;
   TRV_Motion petMotion, scrollMotion;
 

@@ -191,6 +191,8 @@ void T_Game::Process() {
     runStateUpdate();
   }
   drawView();
+  updateJarFills(gameTimeStream.GetDelta());
+  drawJarFills();
 
   frameSprites[3].Draw(-10000, -10000, 0, 1, 0);
   frameSprites[4].Draw(-10000, -10000, 0, 1, 0);
