@@ -256,6 +256,7 @@ void T_Game::updatePlaying() {
   const int dt = gameTimeStream.GetDelta();
   stepPathOpener(dt);
   updateBonusEffectDelay(dt);
+  updateShuffle();
   updateRespawners(dt);
   spawnJars();
   if (pathOpenerDelay == 0) advancePet();
@@ -285,4 +286,3 @@ void T_Game::addTimeFreeze() {
   freezeShown = true;
 }
 
-void T_Game::addComboCharge(int) {}
