@@ -14,16 +14,6 @@ namespace {
 constexpr int kCell = T_GameField_Square::kCellSize;
 constexpr float kSecondsPerMs = 0.001f;
 constexpr int kBiasMinimum = 3;  // elements of the most frequent colour the bias needs
-constexpr const char* kSoundMenuIn = "menu_in";
-constexpr const char* kSoundShuffle = "shuffle_1";
-constexpr const char* kSoundChangeSelect = "shuffle_3_select";
-constexpr const char* kSoundChangeSwap = "shuffle_3_change";
-constexpr const char* kFxHint = "ic_hint";
-constexpr const char* kFxChosen = "ic_hint2";
-constexpr const char* kFxSwap = "ic_fly";
-constexpr const char* kFxShuffleBegin = "shuffle_begin";
-constexpr const char* kFxShuffleEnd = "shuffle_end";
-constexpr const char* kPsSwapDone = "bonus1";
 constexpr IntPoint kNone{-1, -1};
 
 std::unique_ptr<TRV_Fx> Overlay(const char* name) {
@@ -42,22 +32,22 @@ void T_Game::updateHelperButtons() {
 void T_Game::useClickedHelpers() {
   if (shuffleButton.wasClicked()) {
     startShuffle();
-    SND_Play(kSoundMenuIn);
+    SND_Play(data_names::kSoundMenuIn);
     spendComboCharge();
   }
   if (changeButton.wasClicked()) {
     // The charge is spent when the swap is made.
     requestInputMode(INPUT_CHANGE);
-    SND_Play(kSoundMenuIn);
+    SND_Play(data_names::kSoundMenuIn);
   }
   if (pathRevealButton.wasClicked()) {
     startPathRevealer();
-    SND_Play(kSoundMenuIn);
+    SND_Play(data_names::kSoundMenuIn);
     spendComboCharge();
   }
   if (pathOpenButton.wasClicked()) {
     startPathOpener();
-    SND_Play(kSoundMenuIn);
+    SND_Play(data_names::kSoundMenuIn);
     spendComboCharge();
   }
 }
@@ -91,7 +81,7 @@ void T_Game::handleChangeInput() {
     spendComboCharge();
     for (const IntPoint cell : {first, second}) {
       const IntPoint c = cellCentre(cell);
-      fieldEffects.Add(kPsSwapDone, c.x, c.y, true);
+      fieldEffects.Add(data_names::kPsChangeDone, c.x, c.y, true);
     }
     changeFirst[0] = changeFirst[1] = changeSecond[0] = changeSecond[1] = -1;
     return;
@@ -104,12 +94,12 @@ void T_Game::handleChangeInput() {
   if (cell != last) {
     if (field.inField(last) && visibleCells.contains(last))
       squareAt(last).setOverlay(nullptr, "", false);
-    if (changeChoosable(cell)) squareAt(cell).setOverlay(Overlay(kFxHint), "", false);
+    if (changeChoosable(cell)) squareAt(cell).setOverlay(Overlay(data_names::kFxChangeHint), "", false);
   }
   if (cellInView && changeChoosable(cell) && !squareAt(cell).hasOverlay())
-    squareAt(cell).setOverlay(Overlay(kFxHint), "", false);
+    squareAt(cell).setOverlay(Overlay(data_names::kFxChangeHint), "", false);
   if (field.inField(first) && !squareAt(first).hasOverlay())
-    squareAt(first).setOverlay(Overlay(kFxChosen), "", false);
+    squareAt(first).setOverlay(Overlay(data_names::kFxChangeChosen), "", false);
   lastHoveredCell[0] = cell.x;
   lastHoveredCell[1] = cell.y;
 
@@ -124,7 +114,7 @@ void T_Game::handleChangeInput() {
       if (changeChoosable(cell)) {
         changeFirst[0] = cell.x;
         changeFirst[1] = cell.y;
-        SND_Play(kSoundChangeSelect);
+        SND_Play(data_names::kSoundChangeSelect);
       }
     } else if (cell == first) {
       clearChangeChoice();
@@ -135,14 +125,14 @@ void T_Game::handleChangeInput() {
       squareAt(cell).setItem(std::move(a), cell.x, cell.y);
       // Each element is seen flying from its old cell to its new one.
       for (const auto& [to, from] : {std::pair{first, cell}, std::pair{cell, first}}) {
-        auto fly = std::make_unique<TRV_Fx>(kFxSwap, TRV_GetMainTimeStream());
+        auto fly = std::make_unique<TRV_Fx>(data_names::kFxChangeSwap, TRV_GetMainTimeStream());
         fly->StartAt(static_cast<float>((from.x - to.x) * kCell),
                      static_cast<float>((from.y - to.y) * kCell), 0, 0);
         squareAt(to).setOverlay(std::move(fly), "", false);
       }
       changeSecond[0] = cell.x;
       changeSecond[1] = cell.y;
-      SND_Play(kSoundChangeSwap);
+      SND_Play(data_names::kSoundChangeSwap);
       changeBusy = true;
       idleTime = 0;
     }
@@ -169,13 +159,13 @@ void T_Game::startShuffle() {
       const IntPoint c = cellCentre({col, row});
       shuffledElements.push_back(
           {squareAt({col, row}).releaseItem(),
-           CFX(kFxShuffleBegin, static_cast<float>(c.x), static_cast<float>(c.y), FX_NOT_GIVEN,
+           CFX(data_names::kFxShuffleBegin, static_cast<float>(c.x), static_cast<float>(c.y), FX_NOT_GIVEN,
                FX_NOT_GIVEN),
            -1, -1});
     }
   }
   shuffleState = 1;
-  SND_Play(kSoundShuffle);
+  SND_Play(data_names::kSoundShuffle);
 }
 
 void T_Game::updateShuffle() {
@@ -205,7 +195,7 @@ void T_Game::updateShuffle() {
       if (e.col < 0) continue;
       const IntPoint to = cellCentre({e.col, e.row});
       const float x = e.motion.GetX(), y = e.motion.GetY();
-      e.motion.Load(kFxShuffleEnd, x, y, static_cast<float>(to.x), static_cast<float>(to.y));
+      e.motion.Load(data_names::kFxShuffleEnd, x, y, static_cast<float>(to.x), static_cast<float>(to.y));
     }
     shuffleState = 2;
     return;
