@@ -42,7 +42,8 @@ void T_Game::addComboCharge(int amount) {
   for (BonusButton* b : {&shuffleButton, &changeButton, &pathRevealButton, &pathOpenButton})
     b->reset(true);
   CFX fx(data_names::kComboProgressEffect, FX_NOT_GIVEN, FX_NOT_GIVEN, FX_NOT_GIVEN, FX_NOT_GIVEN);
-  flyingTexts.add(createProlongedDrawer(std::shared_ptr<TRV_Sprite>(MakeSprite(data_names::kComboProgressEffect)), fx));
+  flyingTexts.add(createProlongedDrawer(
+      std::shared_ptr<TRV_Sprite>(MakeSprite(data_names::kComboProgressEffect)), fx));
   SND_Play(data_names::kSoundComboReady);
 }
 

@@ -285,4 +285,3 @@ void T_Game::addTimeFreeze() {
   timer.freeze(constants.FREEZE_DURATION);
   freezeShown = true;
 }
-

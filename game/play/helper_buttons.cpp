@@ -94,7 +94,8 @@ void T_Game::handleChangeInput() {
   if (cell != last) {
     if (field.inField(last) && visibleCells.contains(last))
       squareAt(last).setOverlay(nullptr, "", false);
-    if (changeChoosable(cell)) squareAt(cell).setOverlay(Overlay(data_names::kFxChangeHint), "", false);
+    if (changeChoosable(cell))
+      squareAt(cell).setOverlay(Overlay(data_names::kFxChangeHint), "", false);
   }
   if (cellInView && changeChoosable(cell) && !squareAt(cell).hasOverlay())
     squareAt(cell).setOverlay(Overlay(data_names::kFxChangeHint), "", false);
@@ -157,11 +158,10 @@ void T_Game::startShuffle() {
     for (int row = visibleCells.y1; row <= std::min(visibleCells.y2, h - 1); ++row) {
       if (!changeChoosable({col, row})) continue;
       const IntPoint c = cellCentre({col, row});
-      shuffledElements.push_back(
-          {squareAt({col, row}).releaseItem(),
-           CFX(data_names::kFxShuffleBegin, static_cast<float>(c.x), static_cast<float>(c.y), FX_NOT_GIVEN,
-               FX_NOT_GIVEN),
-           -1, -1});
+      shuffledElements.push_back({squareAt({col, row}).releaseItem(),
+                                  CFX(data_names::kFxShuffleBegin, static_cast<float>(c.x),
+                                      static_cast<float>(c.y), FX_NOT_GIVEN, FX_NOT_GIVEN),
+                                  -1, -1});
     }
   }
   shuffleState = 1;
@@ -195,7 +195,8 @@ void T_Game::updateShuffle() {
       if (e.col < 0) continue;
       const IntPoint to = cellCentre({e.col, e.row});
       const float x = e.motion.GetX(), y = e.motion.GetY();
-      e.motion.Load(data_names::kFxShuffleEnd, x, y, static_cast<float>(to.x), static_cast<float>(to.y));
+      e.motion.Load(data_names::kFxShuffleEnd, x, y, static_cast<float>(to.x),
+                    static_cast<float>(to.y));
     }
     shuffleState = 2;
     return;
@@ -218,22 +219,18 @@ void T_Game::biasShuffleTowardsPath() {
     const int c = e.element ? e.element->getColor() : -1;
     if (c >= 1 && c <= 5) ++counts[c];
   }
-  const int colour = static_cast<int>(std::max_element(counts.begin() + 1, counts.end()) -
-                                      counts.begin());
+  const int colour =
+      static_cast<int>(std::max_element(counts.begin() + 1, counts.end()) - counts.begin());
   if (counts[colour] < kBiasMinimum) return;
   const IntPoint next = path[petPathIndex + 1];
-  const IntPoint around[] = {next,
-                             {next.x - 1, next.y},
-                             {next.x + 1, next.y},
-                             {next.x, next.y - 1},
-                             {next.x, next.y + 1}};
+  const IntPoint around[] = {
+      next, {next.x - 1, next.y}, {next.x + 1, next.y}, {next.x, next.y - 1}, {next.x, next.y + 1}};
   std::vector<bool> settled(shuffledElements.size(), false);
   size_t searchFrom = 0;
   for (const IntPoint cell : around) {
-    auto heading = std::find_if(shuffledElements.begin(), shuffledElements.end(),
-                                [&](const ShuffledElement& e) {
-                                  return e.col == cell.x && e.row == cell.y;
-                                });
+    auto heading =
+        std::find_if(shuffledElements.begin(), shuffledElements.end(),
+                     [&](const ShuffledElement& e) { return e.col == cell.x && e.row == cell.y; });
     if (heading == shuffledElements.end()) continue;  // outside, or not an empty cell
     const size_t h = static_cast<size_t>(heading - shuffledElements.begin());
     if (heading->element->getColor() == colour) {
@@ -241,9 +238,8 @@ void T_Game::biasShuffleTowardsPath() {
       continue;
     }
     size_t j = searchFrom;
-    while (j < shuffledElements.size() &&
-           (settled[j] || shuffledElements[j].col < 0 ||
-            shuffledElements[j].element->getColor() != colour))
+    while (j < shuffledElements.size() && (settled[j] || shuffledElements[j].col < 0 ||
+                                           shuffledElements[j].element->getColor() != colour))
       ++j;
     if (j == shuffledElements.size()) continue;
     std::swap(shuffledElements[h].col, shuffledElements[j].col);
@@ -255,6 +251,7 @@ void T_Game::biasShuffleTowardsPath() {
 
 void T_Game::drawShuffle() {
   for (ShuffledElement& e : shuffledElements) {
-    if (e.element) e.element->Draw(e.motion.GetX() - kCell / 2, e.motion.GetY() - kCell / 2, 0, 1, 0);
+    if (e.element)
+      e.element->Draw(e.motion.GetX() - kCell / 2, e.motion.GetY() - kCell / 2, 0, 1, 0);
   }
 }

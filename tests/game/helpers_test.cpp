@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 #include <map>
-#include <optional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +15,7 @@
 #include "game/core/square_pieces.h"
 #include "game/play/story_game.h"
 #include "platform/input.h"
+#include "tests/game/play_fixture.h"
 #include "tests/game/shipped_game_fixture.h"
 #include "tests/support/synthetic_input.h"
 
@@ -34,8 +35,7 @@ class Helpers : public ShippedGame {
     ShippedGame::SetUp();
     if (!started_) return;
     platform::Input_Reset();
-    for (int n = 1; n <= 5; ++n) setBaseElementSpriteName(n, "element_base_" + std::to_string(n));
-    GameField::setKindCount(5);
+    play_fixture::UseBasicElements();
     Reach(50);
     game_ = std::make_unique<HelperGame>();
     game_->getTimer().setMaxTime(600000);
@@ -51,21 +51,15 @@ class Helpers : public ShippedGame {
     getActiveProfile()->records[GAMETYPE_STORY].max_accessible_level = level;
   }
 
-  // Every square of the window and beyond a basic colour from the rows (a digit), '*' a
-  // locked element of colour 1; squares not given are colour 5.
+  // Every square a basic colour from the rows (a digit), '*' a locked element of colour 1;
+  // squares not given are colour 5.
   void Paint(const std::vector<std::string>& rows) {
-    for (int col = 0; col < GameField::kMaxUsed; ++col) {
-      for (int row = 0; row < GameField::kMaxUsed; ++row) {
-        const char c =
-            row < static_cast<int>(rows.size()) && col < static_cast<int>(rows[row].size())
-                ? rows[row][col]
-                : '5';
-        std::unique_ptr<T_Square_Element> piece =
-            createSquareElement(ELEMENT_BASIC, c == '*' ? 1 : c - '0');
-        if (c == '*') piece->attachBonus(MakeBonus(BONUS_LOCK));
-        game_->field.getSquare(col, row).setItem(std::move(piece), col, row);
-      }
-    }
+    play_fixture::Paint(game_->field, rows, '5', [](char c) {
+      std::unique_ptr<T_Square_Element> piece =
+          createSquareElement(ELEMENT_BASIC, c == '*' ? 1 : c - '0');
+      if (c == '*') piece->attachBonus(MakeBonus(BONUS_LOCK));
+      return piece;
+    });
   }
   // The colours of the window's pieces, counted (-1: empty; 9: locked).
   std::map<int, int> WindowColours() {
@@ -79,14 +73,7 @@ class Helpers : public ShippedGame {
     return counts;
   }
 
-  void FrameAt(int x, int y) {
-    fixture::MoveMouse(x, y);
-    TIME_SetDelta(16);
-    INP_Update();
-    CUR_Update();
-    platform::Input_FrameDone();
-    game_->Process();
-  }
+  void FrameAt(int x, int y) { play_fixture::FrameAt(*game_, x, y); }
   void Frame() { FrameAt(INP_GetMouseX(), INP_GetMouseY()); }
   static void Button(bool down) { fixture::LeftButton(down, INP_GetMouseX(), INP_GetMouseY()); }
   void Click(int x, int y) {

@@ -9,6 +9,7 @@
 #include "engine/core/timing.h"
 #include "game/core/square_pieces.h"
 #include "game/play/story_game.h"
+#include "tests/game/play_fixture.h"
 #include "tests/game/shipped_game_fixture.h"
 
 namespace {
@@ -47,8 +48,7 @@ class LineResolution : public ShippedGame {
   void SetUp() override {
     ShippedGame::SetUp();
     if (!started_) return;
-    for (int n = 1; n <= 5; ++n) setBaseElementSpriteName(n, "element_base_" + std::to_string(n));
-    GameField::setKindCount(5);
+    play_fixture::UseBasicElements();
     game_ = std::make_unique<ResolutionGame>();
   }
   void TearDown() override {
@@ -61,26 +61,20 @@ class LineResolution : public ShippedGame {
   // 1, a letter from 'A' a bonus element of kind 13 + (letter - 'A'); '.' and every square not
   // given are empty.
   void Paint(const std::vector<std::string>& rows) {
-    for (int col = 0; col < GameField::kMaxUsed; ++col) {
-      for (int row = 0; row < GameField::kMaxUsed; ++row) {
-        const char c =
-            row < static_cast<int>(rows.size()) && col < static_cast<int>(rows[row].size())
-                ? rows[row][col]
-                : '.';
-        std::unique_ptr<T_Square_Element> piece;
-        if (c >= '1' && c <= '5') piece = createSquareElement(ELEMENT_BASIC, c - '0');
-        if (c == '*') {
-          piece = createSquareElement(ELEMENT_BASIC, 1);
-          piece->attachBonus(MakeBonus(BONUS_LOCK));
-        }
-        if (c == 'x') piece = createSquareElement(ELEMENT_BOX_1, 0);
-        if (c == 'y') piece = createSquareElement(ELEMENT_BOX_2, 0);
-        if (c == 'j') piece = createSquareElement(ELEMENT_JAR, 0);
-        if (c == 's') piece = createSquareElement(ELEMENT_STONE, 0);
-        if (c >= 'A' && c <= 'Q') piece = createSquareElement(ELEMENT_FIRST_BONUS + c - 'A', 0);
-        game_->field.getSquare(col, row).setItem(std::move(piece), col, row);
+    play_fixture::Paint(game_->field, rows, '.', [](char c) {
+      std::unique_ptr<T_Square_Element> piece;
+      if (c >= '1' && c <= '5') piece = createSquareElement(ELEMENT_BASIC, c - '0');
+      if (c == '*') {
+        piece = createSquareElement(ELEMENT_BASIC, 1);
+        piece->attachBonus(MakeBonus(BONUS_LOCK));
       }
-    }
+      if (c == 'x') piece = createSquareElement(ELEMENT_BOX_1, 0);
+      if (c == 'y') piece = createSquareElement(ELEMENT_BOX_2, 0);
+      if (c == 'j') piece = createSquareElement(ELEMENT_JAR, 0);
+      if (c == 's') piece = createSquareElement(ELEMENT_STONE, 0);
+      if (c >= 'A' && c <= 'Q') piece = createSquareElement(ELEMENT_FIRST_BONUS + c - 'A', 0);
+      return piece;
+    });
   }
   // Twelve rows of twelve cells of one colour: the window and a margin outside it.
   void PaintFull(char colour) { Paint(std::vector<std::string>(12, std::string(12, colour))); }
