@@ -20,6 +20,28 @@ FX.win_close = {
   color_a = { type = 1, param = 0, data = { 0, 255, 255, 160, 0, 0 } },
 }
 
+-- A credits line rises 200 pixels at 40 pixels a second along its line (the window gives
+-- the ends), fading in over the first second and out over the last.
+FX.credits_scroll = {
+  stopflags = 2,
+  motion = { type = 1 },
+  velocity = { type = 1, param = 0, data = { 0, 40, 40 } },
+  color_a = { type = 1, param = 0, data = { 0, 0, 0, 1000, 255, 255, 4000, 255, 255, 5000, 0, 0 } },
+}
+
+-- The help boards: a board fades out before it loads afresh and fades in after; a
+-- collected piece flies off on one of the game's eight collection flights (engine/fx_play.lua);
+-- a star rises from each path square a line opens.
+FX.help_field_fadeout = { stopflags = 1, lifetime = 500,
+  color_a = { type = 1, param = 0, data = { 0, 255, 255, 500, 0, 0 } } }
+FX.help_field_fadein = { stopflags = 1, lifetime = 500,
+  color_a = { type = 1, param = 0, data = { 0, 0, 0, 500, 255, 255 } } }
+FX.help_star_effect = { stopflags = 1, lifetime = 900,
+  angle = { type = 1, param = 0, data = { 0, 0, 0, 900, 180, 180 } },
+  hscale = { type = 1, param = 0, data = { 0, 0.3, 0.3, 250, 1.4, 1.4, 900, 0.6, 0.6 } },
+  vscale = { type = 1, param = 0, data = { 0, 0.3, 0.3, 250, 1.4, 1.4, 900, 0.6, 0.6 } },
+  color_a = { type = 1, param = 0, data = { 0, 255, 255, 600, 255, 255, 900, 0, 0 } } }
+
 local D = texts.DIALOGS
 local B, L, S, T = gui_ld.BUTTONS, gui_ld.LISTS, gui_ld.SLIDERS, gui.TEXTS
 
@@ -59,6 +81,16 @@ line("win_confirmwallpaper_text_4", 160, 144, "font_small")
 line("win_confirmwallpaper_text_5", 160, 164, "font_small")
 line("win_delete_player_text_1", 160, 84)
 T.win_delete_player_text_2 = { 160, 116, "", "font_ui", 2, 1 } -- the player's name
+dialog_button("win_delete_player_button_yes", TINY_YES, TINY_BUTTONS)
+dialog_button("win_delete_player_button_no", TINY_NO, TINY_BUTTONS)
+-- The name input: the question above the 260-pixel name field; the text stops growing at
+-- 220 pixels, so a name of any length fits inside the field and a profile row.
+line("win_input_text", 160, 70)
+gui_ld.EDITS.win_input_edit_input = {
+  "edit_name", 30, 104, 1, "", "font_ui", "font_ui", "font_ui", 220, 0, true,
+}
+dialog_button("win_input_button_ok", TINY_YES, TINY_BUTTONS)
+dialog_button("win_input_button_cancel", TINY_NO, TINY_BUTTONS)
 
 -- WINDOW_SMALL: a notice of up to two lines above one button in the middle.
 local SMALL_BUTTON_X, SMALL_BUTTON_Y = 100, 120
@@ -67,6 +99,31 @@ dialog_button("win_endless_closed_button", SMALL_BUTTON_X, SMALL_BUTTON_Y)
 dialog_button("win_message_buton_ok", SMALL_BUTTON_X, SMALL_BUTTON_Y)
 line("win_message_options_restart_0", 160, 52)
 line("win_message_options_restart_1", 160, 80)
+
+-- WINDOW_MONSTER: the profiles, the title on top, seven rows of names (text_heigth 32 in
+-- win_profiles_data), the list's three buttons under them and OK and cancel at the bottom.
+line("win_profiles_text_title", 288, 46, "font_title")
+T.win_profiles_text_player_name = { 288, 98, "", "font_ui", 2, 1 } -- row 0; the others below
+dialog_button("win_profiles_button_new", 88, 328)
+dialog_button("win_profiles_button_rename", 228, 328)
+dialog_button("win_profiles_button_delete", 368, 328)
+dialog_button("win_profiles_button_ok", 158, 384)
+dialog_button("win_profiles_button_cancel", 298, 384)
+
+-- WINDOW_MONSTER: the help, two boards of 200 x 200 at (56, 112) and (320, 112) (win_help
+-- of the game data) with a line of words above each, the check box below them, and the
+-- credits and OK buttons at the bottom.
+line("win_help_text_title", 288, 46, "font_title")
+T.help_win_text_1 = { 156, 90, D.help_win_text_1, "font_small", 2, 1 }
+T.help_win_text_2 = { 420, 90, D.help_win_text_2, "font_small", 2, 1 }
+gui_ld.CHECKS.win_help_check_show = { "check_box", 56, 330, 1, D.win_help_check_show,
+  "font_ui", "font_ui", "font_ui", false, true }
+dialog_button("win_help_button_credits", 156, 380)
+dialog_button("win_help_button_ok", 300, 380)
+
+-- WINDOW_MEDIUM: the credits' scrolling line (centred, moved by its effect) and OK.
+T.win_credits_scroll_text = { 224, 236, "", "font_ui", 2, 1 }
+dialog_button("win_credits_button_ok", 164, 262)
 
 -- WINDOW_MEDIUM: the lose-life question.
 line("win_lose_life_text_1", 224, 102)

@@ -7,33 +7,44 @@ local function curve(...)
   return { type = 1, param = 0, data = { ... } }
 end
 
--- A collected element flies to a point, shrinking a little and fading at its end.
-local function flight(x, y, speed, ms)
+-- A collected element flies to a point, shrinking a little and fading out as it gets
+-- there; `turn` spins it on its way (degrees over the flight). It ends by its lifetime, so
+-- a caller that gives the end point too (the help window's boards) still sees it spin.
+local function flight(x, y, speed, ms, turn)
   return {
-    stopflags = 3, lifetime = ms, pos = { 0, 0, x, y }, motion = { type = 1 },
+    stopflags = 1, lifetime = ms, pos = { 0, 0, x, y }, motion = { type = 1 },
     velocity = curve(0, speed * 0.4, speed * 0.4, ms * 0.3, speed, speed),
+    angle = curve(0, 0, 0, ms, turn or 0, turn or 0),
     hscale = curve(0, 1.15, 1.15, ms * 0.25, 0.9, 0.9, ms, 0.55, 0.55),
-    color_a = curve(0, 255, 255, ms * 0.8, 255, 255, ms, 120, 120),
+    color_a = curve(0, 255, 255, ms * 0.6, 255, 255, ms, 0, 0),
   }
 end
--- Toward the score panel, each of the eight at its own pace and aim.
-FX.line_base_element_coollected_0 = flight(115, 87, 900, 1400)
-FX.line_base_element_coollected_1 = flight(100, 80, 980, 1400)
-FX.line_base_element_coollected_2 = flight(130, 92, 860, 1400)
-FX.line_base_element_coollected_3 = flight(108, 95, 1040, 1400)
-FX.line_base_element_coollected_4 = flight(122, 78, 940, 1400)
-FX.line_base_element_coollected_5 = flight(95, 90, 1000, 1400)
-FX.line_base_element_coollected_6 = flight(136, 84, 880, 1400)
-FX.line_base_element_coollected_7 = flight(112, 70, 1080, 1400)
+-- A bonus flying to the HUD arrives, and acts, when it reaches the end of its line.
+local function bonus_flight(x, y)
+  local fx = flight(x, y, 650, 2500)
+  fx.stopflags = 3
+  fx.color_a = nil
+  return fx
+end
+-- Toward the score panel, each of the eight at its own pace, aim and spin; the help
+-- window's boards fly their collected pieces on them too.
+FX.line_base_element_coollected_0 = flight(115, 87, 900, 1000, 90)
+FX.line_base_element_coollected_1 = flight(100, 80, 980, 1000, -120)
+FX.line_base_element_coollected_2 = flight(130, 92, 860, 1000, 150)
+FX.line_base_element_coollected_3 = flight(108, 95, 1040, 1000, -180)
+FX.line_base_element_coollected_4 = flight(122, 78, 940, 1000, 210)
+FX.line_base_element_coollected_5 = flight(95, 90, 1000, 1000, -240)
+FX.line_base_element_coollected_6 = flight(136, 84, 880, 1000, 270)
+FX.line_base_element_coollected_7 = flight(112, 70, 1080, 1000, -300)
 -- Toward the jars, which stand on the path in the field.
 FX.line_base_element_jar_coollected_0 = flight(500, 300, 700, 1200)
 FX.line_base_element_jar_coollected_1 = flight(470, 320, 760, 1200)
 FX.line_base_element_jar_coollected_2 = flight(530, 290, 660, 1200)
 
 -- Bonuses flying to the HUD: the game aims them at the score panel and at the timer.
-FX.bonus_score_fly = flight(115, 87, 650, 2000)
-FX.bonus_time_fly = flight(515, 572, 650, 2000)
-FX.bonus_cbfiller_fly = flight(115, 470, 650, 2000)
+FX.bonus_score_fly = bonus_flight(115, 87)
+FX.bonus_time_fly = bonus_flight(515, 572)
+FX.bonus_cbfiller_fly = bonus_flight(115, 470)
 
 -- A piece blown away by a bomb or a long line's blast: up and off to its side, spinning.
 local function blown(heading, turn)

@@ -133,7 +133,8 @@ FX.special_figure = {
 
 -- Frame counters: the timer's warning tick every 0.6 s, the locks' spreading every 9 s.
 FX.cnt_sound_timer_warning = { counter = { 0, 0, 0, 1, 0, -10000, 0, 1, false, 600 } }
-FX.lock_respawner = { counter = { 0, 0, 0, 1, 0, -10000, 0, 1, false, 9000 } }
+-- The locks' counter ends at its second frame, so the game sees it end and restarts it.
+FX.lock_respawner = { counter = { 0, 0, 0, 1, 0, 1, 0, 1, false, 9000 } }
 
 -- Line effects of the HUD's moving sprites.
 FX.timer_warning_pulse = {

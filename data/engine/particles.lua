@@ -40,11 +40,6 @@ ps.ORIGINAL_PS = {
   bomb_highlight = { 0, 0, 0, 0, false, -1, 0, 0, 0, 0, "sparkle", 0, 0 },
   -- icy stars over the timer when a time freeze arrives
   freeze_add = { 0, 0, 700, 900, true, -1, 0, 0, 0, 0, "frost", 0, 0, "sparkle", 0, 0 },
-  -- a life won: stars over the heart; a life lost: a puff
-  life_add = { 0, 0, 600, 900, true, -1, 0, 0, 0, 0, "burst", 0, 0, "stars", 0, 0 },
-  life_dec = { 0, 0, 700, 700, true, -1, 0, 0, 0, 0, "smoke", 0, 0 },
-  -- a cell of the level's special figure bursts into stars
-  special_figure = { 0, 0, 700, 1000, true, -1, 0, 0, 0, 0, "stars", 0, 0, "sparkle", 0, 0 },
   -- the level summary: a flash of embers and stars as each result row appears
   levelsummary_app_1 = { 0, 0, 600, 800, true, -1, 0, 0, 0, 0, "burst", 0, 0, "stars", 0, 0 },
   levelsummary_app_2 = { 0, 0, 600, 800, true, -1, 0, 0, 0, 0, "burst", 0, 0, "stars", 0, 0 },
@@ -54,6 +49,11 @@ ps.ORIGINAL_PS = {
   -- little, until the window closes; they leave the words readable
   levelsummary_best1 = { 0, 0, 0, 0, false, 1, 16, 12, 3, 0, "sparkle", -72, 0, "sparkle", 72, 0 },
   levelsummary_best2 = { 0, 0, 0, 0, false, 1, 12, 6, 4, 0, "sparkle", -48, 0 },
+  -- a life won: stars over the heart; a life lost: a puff
+  life_add = { 0, 0, 600, 900, true, -1, 0, 0, 0, 0, "burst", 0, 0, "stars", 0, 0 },
+  life_dec = { 0, 0, 700, 700, true, -1, 0, 0, 0, 0, "smoke", 0, 0 },
+  -- a cell of the level's special figure bursts into stars
+  special_figure = { 0, 0, 700, 1000, true, -1, 0, 0, 0, 0, "stars", 0, 0, "sparkle", 0, 0 },
   -- a piece blown up: embers and stars
   superemerald_expl = { 0, 0, 600, 800, true, -1, 0, 0, 0, 0, "burst", 0, 0, "stars", 0, 0 },
   -- an expired square bonus goes: a coin in stars, a freeze in frost, a bomb in smoke, the

@@ -127,8 +127,11 @@ inline constexpr const char* kSprites[] = {
 inline constexpr const char* kFxElementFall = "element_fall";
 inline constexpr const char* kFxElementFallStart = "element_fall_start";
 inline constexpr const char* kFxBonusAppear = "bonus_appear";
-inline constexpr const char* kEndingEffects[] = {kFxElementFall, kFxElementFallStart,
-                                                 kFxBonusAppear, kFxIntroAppear, kFxIntroDisappear};
+// Each credits line scrolls on this one; the credits start over when all have ended.
+inline constexpr const char* kCreditsScrollFx = "credits_scroll";
+inline constexpr const char* kEndingEffects[] = {kFxElementFall,    kFxElementFallStart,
+                                                 kFxBonusAppear,    kFxIntroAppear,
+                                                 kFxIntroDisappear, kCreditsScrollFx};
 
 // Sound effects of the field.
 inline constexpr const char* kSoundElementFall = "element_fall";
@@ -287,9 +290,9 @@ inline constexpr const char* kEffects[] = {
 // Particle systems (ps.ORIGINAL_PS) the game launches by name.
 inline constexpr const char* kPsSpecialFigure = "special_figure";
 inline constexpr const char* kParticleSystems[] = {
-    "bomb_highlight",     "freeze_add",         "life_add",           "life_dec",
-    kPsSpecialFigure,     "levelsummary_app_1", "levelsummary_app_2", "levelsummary_app_3",
-    "levelsummary_app_4", "levelsummary_best1", "levelsummary_best2"};
+    "bomb_highlight",     "freeze_add",         "levelsummary_app_1", "levelsummary_app_2",
+    "levelsummary_app_3", "levelsummary_app_4", "levelsummary_best1", "levelsummary_best2",
+    "life_add",           "life_dec",           kPsSpecialFigure};
 
 // Texts of gui.TEXTS the game builds as widgets.
 inline constexpr const char* kGuiTexts[] = {
@@ -349,7 +352,12 @@ inline constexpr const char* kDialogEffects[] = {kWindowOpenFx, kWindowCloseFx};
 inline constexpr const char* kExitDog = "win_exit_sad_dog";
 inline constexpr const char* kExitDogOverYes = "win_exit_sad_dog_2";
 inline constexpr const char* kExitDogOverNo = "win_exit_sad_dog_3";
-inline constexpr const char* kDialogSprites[] = {kExitDog, kExitDogOverYes, kExitDogOverNo};
+// The profiles window's highlight behind the selected row, drawn centred on the row's text.
+inline constexpr const char* kProfilesHighlight = "win_profiles_highlight";
+// The tips' arrow, its hot spot at the tip; unturned it points up and left.
+inline constexpr const char* kTipsArrow = "win_tips_arrow";
+inline constexpr const char* kDialogSprites[] = {kExitDog, kExitDogOverYes, kExitDogOverNo,
+                                                 kProfilesHighlight, kTipsArrow};
 
 // The level summary (WINDOW_LS): per result (score, time, longest line, combo) its value,
 // record, holder and label texts; the caption and the bonus line are centred.
@@ -418,6 +426,8 @@ inline constexpr DialogText kDialogTexts[] = {
     {kAbortTexts[2], kWindowTiny},
     {"win_delete_player_text_1", kWindowTiny},
     {"win_delete_player_text_2", kWindowTiny},
+    {"win_profiles_text_title", kWindowMonster},
+    {"win_input_text", kWindowTiny},
     {kLoseLifeTexts[0], kWindowMedium},
     {kLoseLifeTexts[1], kWindowMedium},
     {kEndlessClosedText, kWindowSmall},
@@ -451,6 +461,64 @@ inline constexpr const char* kOptionsButtonDone = "win_options_button_done";
 inline constexpr const char* kOptionsTexts[] = {
     "win_options_text_music",   "win_options_text_sound",   "win_options_text_fullscreen",
     "win_options_text_quality", "win_options_text_cursors", "win_options_text_showtips"};
+// The player dialogs: the name input, the delete question and the profiles window, whose
+// rows all print with one text, row 0 at its own place and each next one text_heigth of
+// win_profiles_data (game data) lower. The suggested name is texts.WINDOW_PROFILES's.
+inline constexpr const char* kInputButtons[] = {"win_input_button_ok", "win_input_button_cancel"};
+inline constexpr const char* kInputEdit = "win_input_edit_input";
+inline constexpr const char* kInputText = "win_input_text";
+inline constexpr const char* kDeleteButtons[] = {"win_delete_player_button_yes",
+                                                 "win_delete_player_button_no"};
+inline constexpr const char* kDeleteTexts[] = {"win_delete_player_text_1",
+                                               "win_delete_player_text_2"};
+inline constexpr const char* kProfilesButtons[] = {
+    "win_profiles_button_ok", "win_profiles_button_cancel", "win_profiles_button_new",
+    "win_profiles_button_rename", "win_profiles_button_delete"};
+inline constexpr const char* kProfilesRowText = "win_profiles_text_player_name";
+inline constexpr const char* kProfilesTitle = "win_profiles_text_title";
+inline constexpr const char* kProfilesData = "win_profiles_data";
+inline constexpr const char* kProfilesRowHeight = "text_heigth";
+inline constexpr const char* kTextsTable = "texts";
+inline constexpr const char* kProfilesTexts = "WINDOW_PROFILES";
+inline constexpr const char* kNewProfileName = "new_profile_name";
+// The credits window's line text (moved by its effect), button, effect and game data.
+inline constexpr const char* kCreditsLineText = "win_credits_scroll_text";
+inline constexpr const char* kCreditsButton = "win_credits_button_ok";
+inline constexpr const char* kCreditsData = "win_credits_data";
+// The demonstration cursors' table of the game data.
+inline constexpr const char* kVmouseTable = "vmouse";
+// The help window: its controls, texts and pictures, the boards' fades and flights, the
+// dog, the two scripts, and win_help of the game data (board corners, the two boards'
+// level tables and the dog's speed).
+inline constexpr const char* kHelpButtonOk = "win_help_button_ok";
+inline constexpr const char* kHelpButtonCredits = "win_help_button_credits";
+inline constexpr const char* kHelpCheckShow = "win_help_check_show";
+inline constexpr const char* kHelpTexts[] = {"help_win_text_1", "help_win_text_2"};
+inline constexpr const char* kHelpTitle = "win_help_text_title";
+inline constexpr const char* kHelpBoardBack = "win_help_back";
+inline constexpr const char* kHelpCursor = "win_help_cursor";
+inline constexpr const char* kHelpCursorDown = "win_help_cursor_down";
+inline constexpr const char* kHelpSelection = "lined_square";
+inline constexpr const char* kHelpArrows[] = {"arrow_up", "arrow_down", "arrow_left",
+                                              "arrow_right"};
+inline constexpr const char* kHelpPetIdle = "pers_dog_idle";
+inline constexpr const char* kHelpPetWalk = "pers_dog_walk";
+inline constexpr const char* kHelpStar = "wint_help_star";
+inline constexpr const char* kHelpStarFx = "help_star_effect";
+inline constexpr const char* kHelpFadeOut = "help_field_fadeout";
+inline constexpr const char* kHelpFadeIn = "help_field_fadein";
+// Followed by a digit 0 to 7.
+inline constexpr const char* kHelpCollectedFx = "line_base_element_coollected_";
+inline constexpr const char* kHelpScripts[] = {"help1", "help2"};
+inline constexpr const char* kHelpData = "win_help";
+inline constexpr const char* kHelpParts[] = {"part1", "part2"};
+inline constexpr const char* kBaseElementPrefix = "element_base_";
+inline constexpr const char* kHelpSprites[] = {
+    kHelpBoardBack, kHelpCursor,    kHelpCursorDown, kHelpSelection, kHelpArrows[0], kHelpArrows[1],
+    kHelpArrows[2], kHelpArrows[3], kHelpPetIdle,    kHelpPetWalk,   kHelpStar};
+// Each ends by its lifetime; the flights are these with a digit 0 to 7.
+inline constexpr const char* kHelpEffects[] = {kHelpStarFx, kHelpFadeOut, kHelpFadeIn};
+inline constexpr int kHelpCollectedVariants = 8;
 struct DialogElement {
   const char* kind;  // "BUTTONS", "LISTS", "SLIDERS" of gui_ld, or "TEXTS" of gui
   const char* name;
@@ -482,6 +550,24 @@ inline constexpr DialogElement kDialogElements[] = {
     {"TEXTS", kOptionsTexts[3], kWindowMedium},
     {"TEXTS", kOptionsTexts[4], kWindowMedium},
     {"TEXTS", kOptionsTexts[5], kWindowMedium},
+    {"BUTTONS", kInputButtons[0], kWindowTiny},
+    {"BUTTONS", kInputButtons[1], kWindowTiny},
+    {"BUTTONS", kDeleteButtons[0], kWindowTiny},
+    {"BUTTONS", kDeleteButtons[1], kWindowTiny},
+    {"BUTTONS", kProfilesButtons[0], kWindowMonster},
+    {"BUTTONS", kProfilesButtons[1], kWindowMonster},
+    {"BUTTONS", kProfilesButtons[2], kWindowMonster},
+    {"BUTTONS", kProfilesButtons[3], kWindowMonster},
+    {"BUTTONS", kProfilesButtons[4], kWindowMonster},
+    {"TEXTS", kProfilesRowText, kWindowMonster},
+    {"TEXTS", kProfilesTitle, kWindowMonster},
+    {"BUTTONS", kCreditsButton, kWindowMedium},
+    {"BUTTONS", kHelpButtonOk, kWindowMonster},
+    {"BUTTONS", kHelpButtonCredits, kWindowMonster},
+    {"TEXTS", kHelpTexts[0], kWindowMonster},
+    {"TEXTS", kHelpTexts[1], kWindowMonster},
+    {"TEXTS", kHelpTitle, kWindowMonster},
+    {"TEXTS", kCreditsLineText, kWindowMedium},
     {"BUTTONS", kSummaryOkButton, kWindowLevelSummary},
     {"TEXTS", kSummaryValues[0], kWindowLevelSummary},
     {"TEXTS", kSummaryValues[1], kWindowLevelSummary},
@@ -544,15 +630,28 @@ inline constexpr const char* kEngineGameConstantKeys[] = {"bonus_livetime", "sco
 inline constexpr const char* kSoundTimerFreeze = "timer_freeze";
 inline constexpr const char* kSoundTimerUnfreeze = "timer_unfreeze";
 inline constexpr const char* kSoundMenuIn = "menu_in";
+inline constexpr const char* kSoundTip = "tip";
 inline constexpr const char* kSoundMenuMoveNormal = "menu_move_normal";
 inline constexpr const char* kSoundSpecialFigure = "special_figure";
 // "element_select_0" and on: one of them, picked at random, sounds as a line grows.
 inline constexpr int kSelectSoundCount = 5;
-inline constexpr const char* kSounds[] = {
-    kSoundElementFall,   kSoundPathOpen,     kSoundBonusDel,       kSoundTimerFreeze,
-    kSoundTimerUnfreeze, kSoundMenuIn,       kSoundMenuMoveNormal, kSoundSpecialFigure,
-    "element_select_0",  "element_select_1", "element_select_2",   "element_select_3",
-    "element_select_4",  kMusicMenu,         kSoundSummaryAppear,  kSoundSummaryBest};
+inline constexpr const char* kSounds[] = {kSoundElementFall,
+                                          kSoundPathOpen,
+                                          kSoundBonusDel,
+                                          kSoundTimerFreeze,
+                                          kSoundTimerUnfreeze,
+                                          kSoundMenuIn,
+                                          kSoundMenuMoveNormal,
+                                          kSoundSpecialFigure,
+                                          "element_select_0",
+                                          "element_select_1",
+                                          "element_select_2",
+                                          "element_select_3",
+                                          "element_select_4",
+                                          kMusicMenu,
+                                          kSoundSummaryAppear,
+                                          kSoundSummaryBest,
+                                          kSoundTip};
 
 // The game's constants, the global table `game_constans` of the game data, by form. The
 // game reads every key when it is built, so a missing one stops the build, not the play.
@@ -629,10 +728,12 @@ inline constexpr int kLongLineMaskSize = 11;
 inline constexpr const char* kStoryLevelTable = "story_level";
 inline constexpr const char* kEndlessLevelTable = "endless_level";
 
-// Tips the game shows in play (the tips table's keys); each must be shown one time only,
-// or it would open again on every frame its condition holds.
+// The tips table's keys by tip id. Each tip the game shows in play must be shown one time
+// only, or it would open again on every frame its condition holds; the rest are shown
+// elsewhere (the mosaic's) or only in a timeless level (NOTIME).
 inline constexpr const char* kTipsTable = "WinTips";
-inline constexpr const char* kPlayTips[] = {
+inline constexpr int kTipCount = 33;
+inline constexpr const char* kTipKeys[kTipCount] = {
     "HELLO",
     "GOAL",
     "CLICK",
@@ -663,15 +764,19 @@ inline constexpr const char* kPlayTips[] = {
     "STONE",
     "HELPER_REMINDER",
     "PROGRESS",
+    "NOTIME",
+    "MOSAIC",
     "LONG_LINE",
 };
+inline constexpr const char* kTipsNotInPlay[] = {"NOTIME", "MOSAIC"};
 
 // Line resolution and the square actions.
 // The flights of collected elements: "line_base_element_coollected_0" .. "_7" toward the
 // score, "line_base_element_jar_coollected_0" .. "_2" toward the jars; each carries an
 // element's picture and its train of particles.
-inline constexpr const char* kFxLineCollectedPrefix = "line_base_element_coollected_";
-inline constexpr int kFxLineCollectedCount = 8;
+// The help window's boards fly their pieces on the same eight.
+inline constexpr const char* kFxLineCollectedPrefix = kHelpCollectedFx;
+inline constexpr int kFxLineCollectedCount = kHelpCollectedVariants;
 inline constexpr const char* kFxJarLineCollectedPrefix = "line_base_element_jar_coollected_";
 inline constexpr int kFxJarLineCollectedCount = 3;
 // "element_0" .. "element_4" burst where a basic element of colour 1 .. 5 is collected;
@@ -731,6 +836,7 @@ inline constexpr const char* kSoundBonusAppear = "bonus_app";
 inline constexpr const char* kFxLockAppear = "lock_appear";
 inline constexpr const char* kPsLockAdd = "lock_add";
 inline constexpr const char* kSoundLockAppear = "lock_app";
+inline constexpr const char* kFxLockRespawner = "lock_respawner";  // a counter that ends
 // The pet and the jars.
 inline constexpr const char* kPetDogIdle = "pers_dog_idle";
 inline constexpr const char* kPetDogWalk = "pers_dog_walk";
@@ -826,5 +932,91 @@ inline constexpr const char* kTrophyLightEffects[] = {
 inline constexpr const char* kPsTrophyAwarded = "trophy_awarded";
 inline constexpr const char* kSoundTrophyNew = "trophy_new";
 inline constexpr const char* kMusicBonus = "music_bonus";
+// The wallpapers screen (module 11) and the mosaic (module 12). Wallpaper w (0..5) has the
+// thumbnails "wp_closed_", "wp_not_solved_" and "wp_open_" + (w + 1) at one place, the text
+// "wp_despription_" + (w + 1), the preview "wp_preview_" + (w + 1), the messages
+// "wallpaper_closed_" + w and the texture named by the game data's wallpapers_filenames[w + 1].
+inline constexpr int kWallpaperCount = 6;
+// A numbered name: the format's one %d replaced by n.
+inline std::string numberedName(const char* format, int n) {
+  std::string name = format;
+  const size_t at = name.find("%d");
+  return at == std::string::npos ? name : name.replace(at, 2, std::to_string(n));
+}
+inline constexpr const char* kWallpaperClosedFormat = "wp_closed_%d";
+inline constexpr const char* kWallpaperNotSolvedFormat = "wp_not_solved_%d";
+inline constexpr const char* kWallpaperOpenFormat = "wp_open_%d";
+inline constexpr const char* kWallpaperPreviewFormat = "wp_preview_%d";
+inline constexpr const char* kWallpaperTextFormat = "wp_despription_%d";
+inline constexpr const char* kWallpaperClosedMessageFormat = "wallpaper_closed_%d";
+inline constexpr const char* kWallpaperFilenames = "wallpapers_filenames";  // game data
+inline constexpr const char* kWallpaperBitmap = "Tarvoni_wallpaper";
+inline constexpr const char* kWallpaperBackground = "wp_background";
+inline constexpr const char* kWallpaperHighlight = "wp_highlight";
+inline constexpr const char* kWallpaperActive = "wp_active";
+inline constexpr const char* kWallpaperCaption = "wp_caption";
+inline constexpr const char* kWallpaperPreviewText = "wp_preview";
+inline constexpr const char* kWallpaperModeList = "wp_mode";
+inline constexpr const char* kWallpaperSetButton = "wp_set";
+inline constexpr const char* kWallpaperPreviewButton = "wp_preview";
+inline constexpr const char* kWallpaperOkButton = "wp_ok";
+inline constexpr const char* kFxNewWallpaper = "new_wp_appear";
+inline constexpr const char* kPsNewWallpaper = "wallpapers_add";
+inline constexpr const char* kSoundNewWallpaper = "wallpapers_new";
+inline constexpr const char* kMusicWallpapers = "music_bonus";
+inline constexpr const char* kMusicMosaic = "music_menu";
+inline constexpr const char* kMessageWallpaperSet = "wallpaper_set";
+// Shown when the desktop refuses the picture (the wallpaper module logs why).
+inline constexpr const char* kMessageWallpaperNotSet = "wallpaper_not_set";
+
+// The mosaic: per wallpaper the mini picture and the two pictures, loaded straight as
+// textures; per grid size (wallpapers 1 and 2, then 3 to 6) a piece border, a selection
+// frame drawn along its line effect, and a flash.
+inline constexpr const char* kMosaicMiniFormat = "mosaic_mini_%d";
+inline constexpr const char* kMosaicPictureFormat = "data\\graphics\\mosaic\\mosaic_%d.jpg";
+inline constexpr const char* kMosaicPlacedFormat = "data\\graphics\\mosaic\\mosaic_open_%d.jpg";
+inline constexpr const char* kMosaicBorders[] = {"mosaic_border_1", "mosaic_border_2"};
+inline constexpr const char* kMosaicSelectionFrames[] = {"mosaic_border_1a", "mosaic_border_2a"};
+inline constexpr const char* kMosaicFlashes[] = {"mosaic_flash_1", "mosaic_flash_2"};
+inline constexpr const char* kMosaicBack = "mosaic_back";
+inline constexpr const char* kMosaicBorderLeft = "mosaic_border_l";
+inline constexpr const char* kMosaicBorderRight = "mosaic_border_r";
+inline constexpr const char* kMosaicBorderTop = "mosaic_border_t";
+inline constexpr const char* kMosaicBorderBottom = "mosaic_border_b";
+inline constexpr const char* kMosaicHint = "mosaic_hint";
+inline constexpr const char* kMosaicOkButton = "mosaic_ok";
+inline constexpr const char* kMosaicSolvedText = "mosaic_text_solved";
+inline constexpr const char* kFxMosaicHint = "mosaic_hint";
+inline constexpr const char* kFxMosaicFade = "mosaic_fade";
+inline constexpr const char* kFxMosaicFlash = "mosaic_flash";
+inline constexpr const char* kFxMosaicSolveAppear = "mosaic_solve_appear";
+inline constexpr const char* kFxMosaicSolvedText = "text_mosaic_solve_appear";
+inline constexpr const char* kSoundMosaicStart = "mosaic_start";
+inline constexpr const char* kSoundMosaicSelect = "mosaic_select";
+inline constexpr const char* kSoundMosaicChange = "mosaic_change";
+inline constexpr const char* kSoundMosaicPlace = "mosaic_place";
+inline constexpr const char* kSoundMosaicSolved = "mosaic_solved";
+
+// What the two screens read, for the data checker: the fixed names, then the numbered ones
+// above with %d from 1 to kWallpaperCount (the closed messages from 0).
+inline constexpr const char* kWallpaperScreenSprites[] = {
+    kWallpaperBackground, kWallpaperHighlight, kWallpaperActive,    kMosaicBack, kMosaicBorderLeft,
+    kMosaicBorderRight,   kMosaicBorderTop,    kMosaicBorderBottom, kMosaicHint, kMosaicBorders[0],
+    kMosaicBorders[1],    kMosaicFlashes[0],   kMosaicFlashes[1]};
+inline constexpr const char* kWallpaperScreenNumberedSprites[] = {
+    kWallpaperClosedFormat, kWallpaperNotSolvedFormat, kWallpaperOpenFormat,
+    kWallpaperPreviewFormat, kMosaicMiniFormat};
+inline constexpr const char* kWallpaperScreenTexts[] = {kWallpaperCaption, kWallpaperPreviewText,
+                                                        kMosaicSolvedText};
+inline constexpr const char* kWallpaperScreenButtons[] = {
+    kWallpaperSetButton, kWallpaperPreviewButton, kWallpaperOkButton, kMosaicOkButton};
+inline constexpr const char* kWallpaperScreenEffects[] = {
+    kFxNewWallpaper, kFxMosaicHint,        kFxMosaicFade,
+    kFxMosaicFlash,  kFxMosaicSolveAppear, kFxMosaicSolvedText};
+inline constexpr const char* kWallpaperScreenSounds[] = {
+    kSoundNewWallpaper, kMusicWallpapers,   kMusicMosaic,      kSoundMosaicStart,
+    kSoundMosaicSelect, kSoundMosaicChange, kSoundMosaicPlace, kSoundMosaicSolved};
+inline constexpr const char* kWallpaperScreenMessages[] = {kMessageWallpaperSet,
+                                                           kMessageWallpaperNotSet};
 
 }  // namespace data_names

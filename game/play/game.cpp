@@ -111,7 +111,7 @@ T_Game::T_Game()
       gameTimeStream(Main()),
       field(&gameTimeStream),
       lockRespawnStream(&gameTimeStream),
-      lockRespawnCounter("lock_respawner", &lockRespawnStream),
+      lockRespawnCounter(data_names::kFxLockRespawner, &lockRespawnStream),
       petMotion(0, 0, 0, kPetSpeed, kStepLength, &gameTimeStream),
       scrollMotion(0, 0, 0, kPetSpeed, kStepLength, &gameTimeStream),
       lineBackChangeFx("line_back_change", Main()),
@@ -251,7 +251,8 @@ void T_Game::drawTimer(float, float) {}
 void T_Game::drawLives(float, float) {}
 
 // Until the rest of the playing upkeep is built: the path opener, the refill after the
-// destroyers, the respawners, the jars, the pet, and the pieces of the window settling.
+// destroyers, the respawners, the jars, the pet and the locks spreading, and the pieces
+// of the window settling.
 void T_Game::updatePlaying() {
   const int dt = gameTimeStream.GetDelta();
   stepPathOpener(dt);
@@ -259,7 +260,10 @@ void T_Game::updatePlaying() {
   updateShuffle();
   updateRespawners(dt);
   spawnJars();
-  if (pathOpenerDelay == 0) advancePet();
+  if (pathOpenerDelay == 0) {
+    advancePet();
+    spreadLocks();
+  }
   field.update(visibleCells.x1, visibleCells.y1, visibleCells.x2, visibleCells.y2);
 }
 

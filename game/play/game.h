@@ -314,6 +314,14 @@ class T_Game : public TRV_I_Module, public IRunningGame {
   // After the refill: the level's respawners may bring an element or a square bonus each,
   // never onto the pet's cell.
   void respawnAfterLine();
+  // Each frame in play: the counter runs faster the more groups of locks the window shows;
+  // when it ends one group, in turn, grows a lock next to it.
+  void spreadLocks();
+  struct LockEntry {
+    int col, row, label;
+  };
+  // Gives unlabelled locks the label of a labelled lock beside them, until none changes.
+  void labelLockGroups(std::vector<LockEntry>& locks);
   // A square bonus put on a cell with its appearance.
   void attachBonusWithLook(IntPoint cell, int kind);
   // One square action; answers whether it was a bomb.
@@ -322,6 +330,8 @@ class T_Game : public TRV_I_Module, public IRunningGame {
   void workBomb(int col, int row);
   void boxDestroyerWave(int col, int row);
   void stoneDestroyerWave(int col, int row);
+  // Every square of the window gets an item event; the refill waits for what it destroys.
+  void sendWindowEvent(int code);
   void randomDestroyer(int col, int row);
   void randomColorDestroyer(int col, int row);
   // The basic elements without a square bonus in the window (of one colour unless 0) get

@@ -100,11 +100,12 @@ void T_Game::collectLine(std::span<const IntPoint> cells) {
       case ELEMENT_BASIC: {
         const int colour = square.getItemColor();
         if (square.getBonusKind() == BONUS_LOCK) continue;
+        // Only the five colours have particles; another one still flies.
         if (colour >= 1 && colour <= 5) {
           fieldEffects.Add(Numbered(data_names::kPsElementPrefix, colour - 1).c_str(), c.x, c.y,
                            true);
+          train = Numbered(data_names::kPsElementTrainPrefix, colour - 1);
         }
-        train = Numbered(data_names::kPsElementTrainPrefix, colour - 1);
         break;
       }
       case ELEMENT_EMERALD:
@@ -123,7 +124,7 @@ void T_Game::collectLine(std::span<const IntPoint> cells) {
         jarTakes ? randomJarLineCollectedFxName() : randomLineCollectedFxName();
     CFX fx(fxName.c_str(), static_cast<float>(c.x), static_cast<float>(c.y), FX_NOT_GIVEN,
            FX_NOT_GIVEN);
-    fieldEffects.AddWithFx(train.c_str(), fx, true);
+    if (!train.empty()) fieldEffects.AddWithFx(train.c_str(), fx, true);
     flyingTexts.add(createProlongedDrawer(square.cloneItemSprite(), fx));
   }
 }

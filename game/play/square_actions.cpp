@@ -193,19 +193,14 @@ void T_Game::longLineBlast(int col, int row) {
   }
 }
 
-void T_Game::boxDestroyerWave(int, int) {
-  for (int x = visibleCells.x1; x <= visibleCells.x2; ++x) {
-    for (int y = visibleCells.y1; y <= visibleCells.y2; ++y) {
-      if (field.inField({x, y})) field.getSquare(x, y).sendItemEvent(ITEM_EVENT_BOX_DESTROY, 0);
-    }
-  }
-  setBonusEffectDelay();
-}
+void T_Game::boxDestroyerWave(int, int) { sendWindowEvent(ITEM_EVENT_BOX_DESTROY); }
 
-void T_Game::stoneDestroyerWave(int, int) {
+void T_Game::stoneDestroyerWave(int, int) { sendWindowEvent(ITEM_EVENT_STONE_DESTROY); }
+
+void T_Game::sendWindowEvent(int code) {
   for (int x = visibleCells.x1; x <= visibleCells.x2; ++x) {
     for (int y = visibleCells.y1; y <= visibleCells.y2; ++y) {
-      if (field.inField({x, y})) field.getSquare(x, y).sendItemEvent(ITEM_EVENT_STONE_DESTROY, 0);
+      if (field.inField({x, y})) field.getSquare(x, y).sendItemEvent(code, 0);
     }
   }
   setBonusEffectDelay();
@@ -338,4 +333,72 @@ void T_Game::updateBonusEffectDelay(int dtMs) {
   if (pathOpenerDelay >= 1) return;
   pathOpenerDelay = 0;
   field.refill();
+}
+
+void T_Game::labelLockGroups(std::vector<LockEntry>& locks) {
+  const IntRect& v = visibleCells;
+  auto label = [&](int x, int y) {
+    const IntPoint p{x, y};
+    return v.contains(p) ? lockGroupLabels[x - v.x1][y - v.y1] : 0;
+  };
+  for (bool changed = true; changed;) {
+    changed = false;
+    for (LockEntry& e : locks) {
+      if (e.label != 0) continue;
+      for (const IntPoint n : {IntPoint{e.col - 1, e.row}, IntPoint{e.col + 1, e.row},
+                               IntPoint{e.col, e.row - 1}, IntPoint{e.col, e.row + 1}}) {
+        if (label(n.x, n.y) == 0) continue;
+        e.label = label(n.x, n.y);
+        lockGroupLabels[e.col - v.x1][e.row - v.y1] = e.label;
+        changed = true;
+        break;
+      }
+    }
+  }
+}
+
+void T_Game::spreadLocks() {
+  const IntRect& v = visibleCells;
+  std::vector<LockEntry> locks;
+  for (auto& column : lockGroupLabels)
+    for (int& l : column) l = 0;
+  for (int x = v.x1; x <= v.x2; ++x) {
+    for (int y = v.y1; y <= v.y2; ++y) {
+      if (field.inField({x, y}) && field.getSquare(x, y).getBonusKind() == BONUS_LOCK)
+        locks.push_back({x, y, 0});
+    }
+  }
+  int groups = 0;
+  for (LockEntry& e : locks) {
+    if (e.label != 0) continue;
+    e.label = ++groups;
+    lockGroupLabels[e.col - v.x1][e.row - v.y1] = e.label;
+    labelLockGroups(locks);
+  }
+  if (groups == 0) return;
+
+  lockRespawnStream.SetScale(static_cast<float>(groups));
+  lockRespawnStream.Update(-1);
+  lockRespawnCounter.Update(0);
+  if (!lockRespawnCounter.IsFinished()) return;
+  lockRespawnCounter.Restart();
+  // In turn, back to the first after the last; a cursor left beyond a group that has since
+  // gone draws one.
+  if (lockGroupChoice == groups) {
+    lockGroupChoice = 1;
+  } else if (lockGroupChoice > groups) {
+    lockGroupChoice = RND_Range(1, groups);
+  } else {
+    ++lockGroupChoice;
+  }
+  std::vector<IntPoint> candidates;
+  for (const LockEntry& e : locks) {
+    if (e.label != lockGroupChoice) continue;
+    for (const IntPoint n : {IntPoint{e.col - 1, e.row}, IntPoint{e.col + 1, e.row},
+                             IntPoint{e.col, e.row + 1}, IntPoint{e.col, e.row - 1}}) {
+      if (v.contains(n) && field.inField(n) && squareAt(n).canTakeBonus()) candidates.push_back(n);
+    }
+  }
+  if (candidates.empty()) return;
+  attachBonusWithLook(candidates[RND_Below(static_cast<int>(candidates.size()))], BONUS_LOCK);
 }

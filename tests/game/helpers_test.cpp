@@ -15,6 +15,7 @@
 #include "game/core/square_pieces.h"
 #include "game/play/story_game.h"
 #include "platform/input.h"
+#include "tests/game/field_paint.h"
 #include "tests/game/play_fixture.h"
 #include "tests/game/shipped_game_fixture.h"
 #include "tests/support/synthetic_input.h"
@@ -54,9 +55,11 @@ class Helpers : public ShippedGame {
   // Every square a basic colour from the rows (a digit), '*' a locked element of colour 1;
   // squares not given are colour 5.
   void Paint(const std::vector<std::string>& rows) {
-    play_fixture::Paint(game_->field, rows, '5', [](char c) {
+    PaintField(game_->field, rows, [](char c) {
       std::unique_ptr<T_Square_Element> piece =
-          createSquareElement(ELEMENT_BASIC, c == '*' ? 1 : c - '0');
+          createSquareElement(ELEMENT_BASIC, c == '*'   ? 1
+                                             : c == '.' ? 5
+                                                        : c - '0');
       if (c == '*') piece->attachBonus(MakeBonus(BONUS_LOCK));
       return piece;
     });

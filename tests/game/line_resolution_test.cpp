@@ -9,6 +9,7 @@
 #include "engine/core/timing.h"
 #include "game/core/square_pieces.h"
 #include "game/play/story_game.h"
+#include "tests/game/field_paint.h"
 #include "tests/game/play_fixture.h"
 #include "tests/game/shipped_game_fixture.h"
 
@@ -20,6 +21,7 @@ class ResolutionGame : public T_StoryGame {
  public:
   using T_Game::bigChainChoice;
   using T_Game::bonusRespawners;
+  using T_Game::complexPathHintTime;
   using T_Game::elementRespawners;
   using T_Game::field;
   using T_Game::gameTimeStream;
@@ -34,6 +36,7 @@ class ResolutionGame : public T_StoryGame {
   using T_Game::resolveLine;
   using T_Game::respawnAfterLine;
   using T_Game::selection;
+  using T_Game::spreadLocks;
   using T_Game::updatePlaying;
 
   void feedJar(int color, int count) override { feeds.push_back({color, count}); }
@@ -57,23 +60,30 @@ class LineResolution : public ShippedGame {
   }
 
   // Rows from the field's top-left corner: a digit is a basic colour, 'x' a box of
-  // strength 1, 'y' one of strength 2, 'j' an open jar, 's' a stone, '*' a locked element of colour
-  // 1, a letter from 'A' a bonus element of kind 13 + (letter - 'A'); '.' and every square not
-  // given are empty.
+  // strength 1, 'y' one of strength 2, 'j' an open jar, 's' a stone, '*' a locked element
+  // of colour 1, a letter from 'A' a bonus element of kind 13 + (letter - 'A'); '.' and
+  // every square not given are empty.
   void Paint(const std::vector<std::string>& rows) {
-    play_fixture::Paint(game_->field, rows, '.', [](char c) {
-      std::unique_ptr<T_Square_Element> piece;
-      if (c >= '1' && c <= '5') piece = createSquareElement(ELEMENT_BASIC, c - '0');
-      if (c == '*') {
-        piece = createSquareElement(ELEMENT_BASIC, 1);
-        piece->attachBonus(MakeBonus(BONUS_LOCK));
+    PaintField(game_->field, rows, [](char c) -> std::unique_ptr<T_Square_Element> {
+      if (c >= '1' && c <= '5') return createSquareElement(ELEMENT_BASIC, c - '0');
+      if (c >= 'A' && c <= 'Q') return createSquareElement(ELEMENT_FIRST_BONUS + c - 'A', 0);
+      switch (c) {
+        case '*': {
+          auto piece = createSquareElement(ELEMENT_BASIC, 1);
+          piece->attachBonus(MakeBonus(BONUS_LOCK));
+          return piece;
+        }
+        case 'x':
+          return createSquareElement(ELEMENT_BOX_1, 0);
+        case 'y':
+          return createSquareElement(ELEMENT_BOX_2, 0);
+        case 'j':
+          return createSquareElement(ELEMENT_JAR, 0);
+        case 's':
+          return createSquareElement(ELEMENT_STONE, 0);
+        default:
+          return nullptr;
       }
-      if (c == 'x') piece = createSquareElement(ELEMENT_BOX_1, 0);
-      if (c == 'y') piece = createSquareElement(ELEMENT_BOX_2, 0);
-      if (c == 'j') piece = createSquareElement(ELEMENT_JAR, 0);
-      if (c == 's') piece = createSquareElement(ELEMENT_STONE, 0);
-      if (c >= 'A' && c <= 'Q') piece = createSquareElement(ELEMENT_FIRST_BONUS + c - 'A', 0);
-      return piece;
     });
   }
   // Twelve rows of twelve cells of one colour: the window and a margin outside it.
@@ -131,7 +141,8 @@ TEST_F(LineResolution, EachBonusKindClearsItsCells) {
         EXPECT_EQ(At(x, y).isEmpty(), expected) << "cell " << x << ", " << y;
       }
     }
-  }
+  }  // Every flight, particle system, sprite and sound the actions use is in the data.
+  EXPECT_EQ(Log().find("[ ERROR"), std::string::npos) << Log();
 }
 
 // A long line's blast covers its mask around the line's last cell: column a, row b of the
@@ -360,6 +371,7 @@ TEST_F(LineResolution, RefillAfterResolutionKeepsEveryColumnFull) {
   }
   EXPECT_EQ(game_->pathOpenerDelay, 0);
   EXPECT_TRUE(full());
+  EXPECT_EQ(Log().find("[ ERROR"), std::string::npos) << Log();
 }
 
 // Respawners that always act: none of them uses the pet's cell, an element lands only on a
@@ -394,6 +406,95 @@ TEST_F(LineResolution, RespawnsAvoidThePetAndCountWhatTheyBring) {
   EXPECT_EQ(At(0, 0).getItemKind(), ELEMENT_BASIC);  // the pet's cell
   EXPECT_EQ(At(0, 0).getBonusKind(), 0);
   EXPECT_EQ(At(0, 1).getBonusKind(), 0);  // a box takes no bonus
+}
+
+// Lock spreading, a frame of 100 ms at a time: a lock grows beside its group once the
+// counter ends, twice as soon with two groups, the groups in turn; no lock, no growth.
+TEST_F(LineResolution, LocksSpreadByGroupsInTurn) {
+  auto locksNear = [&](IntPoint at) {
+    int n = 0;
+    for (int x = at.x - 2; x <= at.x + 2; ++x)
+      for (int y = at.y - 2; y <= at.y + 2; ++y) n += At(x, y).getBonusKind() == BONUS_LOCK;
+    return n;
+  };
+  // Frames until the window holds one lock more than it did; -1 after 30 s.
+  auto framesToGrow = [&](const std::vector<IntPoint>& groups) {
+    auto count = [&] {
+      int n = 0;
+      for (const IntPoint g : groups) n += locksNear(g);
+      return n;
+    };
+    const int before = count();
+    for (int frame = 1; frame <= 300; ++frame) {
+      TIME_SetDelta(100);
+      game_->gameTimeStream.Update(-1);
+      game_->spreadLocks();
+      if (count() > before) return frame;
+    }
+    return -1;
+  };
+  auto lockAt = [&](IntPoint p) { At(p.x, p.y).attachBonus(MakeBonus(BONUS_LOCK)); };
+
+  PaintFull('1');
+  EXPECT_EQ(framesToGrow({{2, 2}, {7, 7}}), -1);
+
+  PaintFull('1');
+  lockAt({2, 2});
+  const int one = framesToGrow({{2, 2}});
+  ASSERT_GT(one, 0);
+  EXPECT_EQ(locksNear({2, 2}), 2);
+
+  auto game = std::make_unique<ResolutionGame>();  // a fresh counter
+  game_ = std::move(game);
+  PaintFull('1');
+  lockAt({2, 2});
+  lockAt({7, 7});
+  const int two = framesToGrow({{2, 2}, {7, 7}});
+  ASSERT_GT(two, 0);
+  EXPECT_LE(two, one / 2 + 1);
+  EXPECT_EQ(locksNear({2, 2}) + locksNear({7, 7}), 3);
+  ASSERT_GT(framesToGrow({{2, 2}, {7, 7}}), 0);
+  EXPECT_EQ(locksNear({2, 2}), 2);  // each group has grown once
+  EXPECT_EQ(locksNear({7, 7}), 2);
+}
+
+// The path opener opens the next closed path squares one at a time, its power's worth,
+// and stops at the first closed one outside the window even with power left; the revealer
+// shows the path for its time. Input waits until the opener is done, then the field refills.
+TEST_F(LineResolution, PathOpenerOpensSquareBySquareWithinTheWindow) {
+  const T_GameConstants& k = game_->getConstants();
+  auto run = [&](int ms) {
+    for (int t = 0; t < ms; t += 50) {
+      TIME_SetDelta(50);
+      game_->gameTimeStream.Update(-1);
+      game_->updatePlaying();
+    }
+  };
+  auto openUpTo = [&] {
+    int last = -1;
+    while (last + 1 < 12 && At(last + 1, 5).isPathOpen()) ++last;
+    return last;
+  };
+  PaintFull('1');
+  game_->field.appendPathRun(-1, 5, 3, 12);  // (0, 5) .. (11, 5), the pet on the first
+  At(0, 5).setPathOpen(true);
+  game_->queueSquareAction(SQA_PATH_OPENER, 0, 0);
+  game_->queueSquareAction(SQA_PATH_REVEALER, 0, 0);
+  game_->workSquareActions();
+  EXPECT_EQ(game_->complexPathHintTime, k.show_compplex_path_time);
+  EXPECT_GT(game_->pathOpenerDelay, 0);
+  run(k.PATH_OPENER_DELAY * (k.PATH_OPENER_POWER + 1));
+  EXPECT_EQ(openUpTo(), k.PATH_OPENER_POWER);
+  run(k.PATH_OPENER_DELAY + 100);
+  EXPECT_EQ(game_->pathOpenerDelay, 0);
+
+  for (int x = 0; x <= 9; ++x) At(x, 5).setPathOpen(true);
+  game_->queueSquareAction(SQA_PATH_OPENER, 0, 0);
+  game_->workSquareActions();
+  run(k.PATH_OPENER_DELAY * (k.PATH_OPENER_POWER + 1));
+  EXPECT_EQ(openUpTo(), 9);  // (10, 5) lies outside the window
+  run(k.PATH_OPENER_DELAY + 100);
+  EXPECT_EQ(game_->pathOpenerDelay, 0);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "game/play/story_game.h"
 #include "platform/input.h"
 #include "platform/null_gfx.h"
+#include "tests/game/field_paint.h"
 #include "tests/game/play_fixture.h"
 #include "tests/game/shipped_game_fixture.h"
 #include "tests/support/synthetic_input.h"
@@ -73,19 +74,12 @@ class LineSelection : public ShippedGame {
   // Rows of the field's top-left corner: a digit is a basic colour, 'w' a wildcard, 'x' a
   // box, '.' an empty square. Every other square is empty.
   void Paint(const std::vector<std::string>& rows) {
-    for (int col = 0; col < GameField::kMaxUsed; ++col) {
-      for (int row = 0; row < GameField::kMaxUsed; ++row) {
-        const char c =
-            row < static_cast<int>(rows.size()) && col < static_cast<int>(rows[row].size())
-                ? rows[row][col]
-                : '.';
-        std::unique_ptr<T_Square_Element> piece;
-        if (c >= '1' && c <= '5') piece = createSquareElement(ELEMENT_BASIC, c - '0');
-        if (c == 'w') piece = std::make_unique<Wildcard>();
-        if (c == 'x') piece = std::make_unique<Box>();
-        game_->field.getSquare(col, row).setItem(std::move(piece), col, row);
-      }
-    }
+    PaintField(game_->field, rows, [](char c) -> std::unique_ptr<T_Square_Element> {
+      if (c >= '1' && c <= '5') return createSquareElement(ELEMENT_BASIC, c - '0');
+      if (c == 'w') return std::make_unique<Wildcard>();
+      if (c == 'x') return std::make_unique<Box>();
+      return nullptr;
+    });
   }
 
   static void Button(bool down) { fixture::LeftButton(down, INP_GetMouseX(), INP_GetMouseY()); }

@@ -1,10 +1,8 @@
-// Helpers of the tests that play a game on the shipped data: the basic elements' sprites,
-// a field painted from rows of characters, and one frame of the game under a mouse.
+// Helpers of the tests that play a game on the shipped data: the basic elements' sprites
+// and one frame of the game under a mouse.
 #pragma once
 
-#include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/core/input.h"
 #include "engine/core/timing.h"
@@ -20,21 +18,6 @@ namespace play_fixture {
 inline void UseBasicElements() {
   for (int n = 1; n <= 5; ++n) setBaseElementSpriteName(n, "element_base_" + std::to_string(n));
   GameField::setKindCount(5);
-}
-
-// Every used square of the field from the rows at its top-left corner: `piece` makes what a
-// character stands for (nullptr: empty); squares the rows do not reach take `rest`.
-template <class MakePiece>
-void Paint(GameField& field, const std::vector<std::string>& rows, char rest, MakePiece piece) {
-  for (int col = 0; col < GameField::kMaxUsed; ++col) {
-    for (int row = 0; row < GameField::kMaxUsed; ++row) {
-      const char c = row < static_cast<int>(rows.size()) && col < static_cast<int>(rows[row].size())
-                         ? rows[row][col]
-                         : rest;
-      std::unique_ptr<T_Square_Element> made = piece(c);
-      field.getSquare(col, row).setItem(std::move(made), col, row);
-    }
-  }
 }
 
 // One 16 ms frame of a game with the mouse moved to a pixel of the screen.
