@@ -77,7 +77,6 @@ void T_Game::handleChangeInput() {
     if (squareAt(first).hasOverlay() || squareAt(second).hasOverlay()) return;
     changeBusy = false;
     requestInputMode(INPUT_LINE);
-    CUR_SetNum(data_names::kCursorMenu);
     spendComboCharge();
     for (const IntPoint cell : {first, second}) {
       const IntPoint c = cellCentre(cell);
@@ -106,7 +105,6 @@ void T_Game::handleChangeInput() {
 
   if (changeButton.wasClicked()) {
     requestInputMode(INPUT_LINE);
-    CUR_SetNum(data_names::kCursorMenu);
     clearChangeChoice();
   }
 
@@ -142,7 +140,6 @@ void T_Game::handleChangeInput() {
   if (actRightClick.IsTriggered()) {
     if (!field.inField({changeFirst[0], changeFirst[1]})) {
       requestInputMode(INPUT_LINE);
-      CUR_SetNum(data_names::kCursorMenu);
       changeButton.setToggled(false);
     } else {
       clearChangeChoice();
