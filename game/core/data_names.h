@@ -837,9 +837,7 @@ inline constexpr const char* kFxLockAppear = "lock_appear";
 inline constexpr const char* kPsLockAdd = "lock_add";
 inline constexpr const char* kSoundLockAppear = "lock_app";
 inline constexpr const char* kFxLockRespawner = "lock_respawner";  // a counter that ends
-// The pet and the jars.
-inline constexpr const char* kPetDogIdle = "pers_dog_idle";
-inline constexpr const char* kPetDogWalk = "pers_dog_walk";
+// The pet and the jars; the dog is the help boards' pet (kHelpPetIdle, kHelpPetWalk).
 inline constexpr const char* kPetCatIdle = "pers_cat_idle";
 inline constexpr const char* kPetCatWalk = "pers_cat_walk";
 inline constexpr const char* kFxJarAppear = "jar_appear";
