@@ -29,6 +29,7 @@
 #include "engine/media/cursor.h"
 #include "engine/media/font.h"
 #include "engine/media/particles.h"
+#include "engine/media/screen_transition.h"
 #include "engine/media/sound.h"
 #include "engine/media/trv_fx.h"
 #include "engine/media/trv_sprite.h"
@@ -176,6 +177,24 @@ class DialogFixture : public ShippedGame {
     hge_->System_SetState(HGE_FRAMEFUNC, static_cast<hgeCallback>(nullptr));
     hge_->Gfx_BeginScene();
     current = nullptr;
+  }
+
+  // Frames of the real loop that process a screen module between the screen transition's
+  // update and drawing, with the mouse at (x, y) and the left button as given, until done
+  // answers true; false when the limit came first.
+  bool RunModuleUntil(TRV_I_Module& module, const std::function<bool()>& done, int x, int y,
+                      bool left, int limit) {
+    int frames = 0;
+    bool reached = false;
+    RunLoop([&] {
+      Frame(x, y, left);
+      SCRCONV_Update();
+      module.Process();
+      SCRCONV_Draw();
+      reached = done();
+      return reached || ++frames >= limit;
+    });
+    return reached;
   }
 
   static constexpr int kFrameMs = 20;

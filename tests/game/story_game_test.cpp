@@ -64,17 +64,7 @@ class Story : public DialogFixture {
   // Frames of the real loop, so that the effects run on its measured frame time, with the
   // left button held as given, until done answers true; false when the limit came first.
   bool RunUntil(const std::function<bool()>& done, bool left = false, int limit = 2000) {
-    int frames = 0;
-    bool reached = false;
-    RunLoop([&] {
-      Frame(400, 300, left);
-      SCRCONV_Update();
-      game_->Process();
-      SCRCONV_Draw();
-      reached = done();
-      return reached || ++frames >= limit;
-    });
-    return reached;
+    return RunModuleUntil(*game_, done, 400, 300, left, limit);
   }
   bool RunToState(int state, bool clicking = false) {
     // A click is a press seen after a release: the button goes down every other frame.

@@ -47,17 +47,7 @@ class TrophiesScreen : public DialogFixture {
   // limit came first.
   bool RunUntil(const std::function<bool()>& done, int x = kAwayX, int y = kAwayY,
                 bool left = false, int limit = 600) {
-    int frames = 0;
-    bool reached = false;
-    RunLoop([&] {
-      Frame(x, y, left);
-      SCRCONV_Update();
-      screen_->Process();
-      SCRCONV_Draw();
-      reached = done();
-      return reached || ++frames >= limit;
-    });
-    return reached;
+    return RunModuleUntil(*screen_, done, x, y, left, limit);
   }
   bool RunFrames(int n, int x = kAwayX, int y = kAwayY, bool left = false) {
     int left_frames = n;
