@@ -23,6 +23,7 @@ dofile("engine/gui.lua")
 dofile("engine/gui_widgets.lua")
 dofile("texts/texts_en.lua")
 dofile("engine/dialogs.lua") -- after the texts it shows
+dofile("engine/tips.lua")
 dofile("engine/sounds.lua")
 dofile("engine/particles.lua")
 dofile("engine/scrconv.lua")

@@ -8,3 +8,6 @@ dofile("levels/levels.lua")
 dofile("intro.lua")
 dofile("trophies_screen.lua")
 dofile("level_bonuses.lua") -- after the constants it reads
+dofile("windows_data.lua")
+dofile("tips.lua")
+dofile("help_scripts.lua")

@@ -20,6 +20,15 @@ FX.win_close = {
   color_a = { type = 1, param = 0, data = { 0, 255, 255, 160, 0, 0 } },
 }
 
+-- A credits line rises 200 pixels at 40 pixels a second along its line (the window gives
+-- the ends), fading in over the first second and out over the last.
+FX.credits_scroll = {
+  stopflags = 2,
+  motion = { type = 1 },
+  velocity = { type = 1, param = 0, data = { 0, 40, 40 } },
+  color_a = { type = 1, param = 0, data = { 0, 0, 0, 1000, 255, 255, 4000, 255, 255, 5000, 0, 0 } },
+}
+
 local D = texts.DIALOGS
 local B, L, S, T = gui_ld.BUTTONS, gui_ld.LISTS, gui_ld.SLIDERS, gui.TEXTS
 
@@ -59,6 +68,16 @@ line("win_confirmwallpaper_text_4", 160, 144, "font_small")
 line("win_confirmwallpaper_text_5", 160, 164, "font_small")
 line("win_delete_player_text_1", 160, 84)
 T.win_delete_player_text_2 = { 160, 116, "", "font_ui", 2, 1 } -- the player's name
+dialog_button("win_delete_player_button_yes", TINY_YES, TINY_BUTTONS)
+dialog_button("win_delete_player_button_no", TINY_NO, TINY_BUTTONS)
+-- The name input: the question above the 260-pixel name field; the text stops growing at
+-- 220 pixels, so a name of any length fits inside the field and a profile row.
+line("win_input_text", 160, 70)
+gui_ld.EDITS.win_input_edit_input = {
+  "edit_name", 30, 104, 1, "", "font_ui", "font_ui", "font_ui", 220, 0, true,
+}
+dialog_button("win_input_button_ok", TINY_YES, TINY_BUTTONS)
+dialog_button("win_input_button_cancel", TINY_NO, TINY_BUTTONS)
 
 -- WINDOW_SMALL: a notice of up to two lines above one button in the middle.
 local SMALL_BUTTON_X, SMALL_BUTTON_Y = 100, 120
@@ -67,6 +86,20 @@ dialog_button("win_endless_closed_button", SMALL_BUTTON_X, SMALL_BUTTON_Y)
 dialog_button("win_message_buton_ok", SMALL_BUTTON_X, SMALL_BUTTON_Y)
 line("win_message_options_restart_0", 160, 52)
 line("win_message_options_restart_1", 160, 80)
+
+-- WINDOW_MONSTER: the profiles, the title on top, seven rows of names (text_heigth 32 in
+-- win_profiles_data), the list's three buttons under them and OK and cancel at the bottom.
+line("win_profiles_text_title", 288, 46, "font_title")
+T.win_profiles_text_player_name = { 288, 98, "", "font_ui", 2, 1 } -- row 0; the others below
+dialog_button("win_profiles_button_new", 88, 328)
+dialog_button("win_profiles_button_rename", 228, 328)
+dialog_button("win_profiles_button_delete", 368, 328)
+dialog_button("win_profiles_button_ok", 158, 384)
+dialog_button("win_profiles_button_cancel", 298, 384)
+
+-- WINDOW_MEDIUM: the credits' scrolling line (centred, moved by its effect) and OK.
+T.win_credits_scroll_text = { 224, 236, "", "font_ui", 2, 1 }
+dialog_button("win_credits_button_ok", 164, 262)
 
 -- WINDOW_MEDIUM: the lose-life question.
 line("win_lose_life_text_1", 224, 102)

@@ -127,8 +127,11 @@ inline constexpr const char* kSprites[] = {
 inline constexpr const char* kFxElementFall = "element_fall";
 inline constexpr const char* kFxElementFallStart = "element_fall_start";
 inline constexpr const char* kFxBonusAppear = "bonus_appear";
+// Each credits line scrolls on this one; the credits start over when all have ended.
+inline constexpr const char* kCreditsScrollFx = "credits_scroll";
 inline constexpr const char* kEndingEffects[] = {kFxElementFall, kFxElementFallStart,
-                                                 kFxBonusAppear, kFxIntroAppear, kFxIntroDisappear};
+                                                 kFxBonusAppear, kFxIntroAppear, kFxIntroDisappear,
+                                                 kCreditsScrollFx};
 
 // Sound effects of the field.
 inline constexpr const char* kSoundElementFall = "element_fall";
@@ -333,7 +336,12 @@ inline constexpr const char* kDialogEffects[] = {kWindowOpenFx, kWindowCloseFx};
 inline constexpr const char* kExitDog = "win_exit_sad_dog";
 inline constexpr const char* kExitDogOverYes = "win_exit_sad_dog_2";
 inline constexpr const char* kExitDogOverNo = "win_exit_sad_dog_3";
-inline constexpr const char* kDialogSprites[] = {kExitDog, kExitDogOverYes, kExitDogOverNo};
+// The profiles window's highlight behind the selected row, drawn centred on the row's text.
+inline constexpr const char* kProfilesHighlight = "win_profiles_highlight";
+// The tips' arrow, its hot spot at the tip; unturned it points up and left.
+inline constexpr const char* kTipsArrow = "win_tips_arrow";
+inline constexpr const char* kDialogSprites[] = {kExitDog, kExitDogOverYes, kExitDogOverNo,
+                                                 kProfilesHighlight, kTipsArrow};
 
 // The level summary (WINDOW_LS): per result (score, time, longest line, combo) its value,
 // record, holder and label texts; the caption and the bonus line are centred.
@@ -402,6 +410,8 @@ inline constexpr DialogText kDialogTexts[] = {
     {kAbortTexts[2], kWindowTiny},
     {"win_delete_player_text_1", kWindowTiny},
     {"win_delete_player_text_2", kWindowTiny},
+    {"win_profiles_text_title", kWindowMonster},
+    {"win_input_text", kWindowTiny},
     {kLoseLifeTexts[0], kWindowMedium},
     {kLoseLifeTexts[1], kWindowMedium},
     {kEndlessClosedText, kWindowSmall},
@@ -435,6 +445,32 @@ inline constexpr const char* kOptionsButtonDone = "win_options_button_done";
 inline constexpr const char* kOptionsTexts[] = {
     "win_options_text_music",   "win_options_text_sound",   "win_options_text_fullscreen",
     "win_options_text_quality", "win_options_text_cursors", "win_options_text_showtips"};
+// The player dialogs: the name input, the delete question and the profiles window, whose
+// rows all print with one text, row 0 at its own place and each next one text_heigth of
+// win_profiles_data (game data) lower. The suggested name is texts.WINDOW_PROFILES's.
+inline constexpr const char* kInputButtons[] = {"win_input_button_ok", "win_input_button_cancel"};
+inline constexpr const char* kInputEdit = "win_input_edit_input";
+inline constexpr const char* kInputText = "win_input_text";
+inline constexpr const char* kDeleteButtons[] = {"win_delete_player_button_yes",
+                                                 "win_delete_player_button_no"};
+inline constexpr const char* kDeleteTexts[] = {"win_delete_player_text_1",
+                                               "win_delete_player_text_2"};
+inline constexpr const char* kProfilesButtons[] = {
+    "win_profiles_button_ok", "win_profiles_button_cancel", "win_profiles_button_new",
+    "win_profiles_button_rename", "win_profiles_button_delete"};
+inline constexpr const char* kProfilesRowText = "win_profiles_text_player_name";
+inline constexpr const char* kProfilesTitle = "win_profiles_text_title";
+inline constexpr const char* kProfilesData = "win_profiles_data";
+inline constexpr const char* kProfilesRowHeight = "text_heigth";
+inline constexpr const char* kTextsTable = "texts";
+inline constexpr const char* kProfilesTexts = "WINDOW_PROFILES";
+inline constexpr const char* kNewProfileName = "new_profile_name";
+// The credits window's line text (moved by its effect), button, effect and game data.
+inline constexpr const char* kCreditsLineText = "win_credits_scroll_text";
+inline constexpr const char* kCreditsButton = "win_credits_button_ok";
+inline constexpr const char* kCreditsData = "win_credits_data";
+// The demonstration cursors' table of the game data.
+inline constexpr const char* kVmouseTable = "vmouse";
 struct DialogElement {
   const char* kind;  // "BUTTONS", "LISTS", "SLIDERS" of gui_ld, or "TEXTS" of gui
   const char* name;
@@ -483,6 +519,19 @@ inline constexpr DialogElement kDialogElements[] = {
     {"TEXTS", kSummaryLabels[1], kWindowLevelSummary},
     {"TEXTS", kSummaryLabels[2], kWindowLevelSummary},
     {"TEXTS", kSummaryLabels[3], kWindowLevelSummary},
+    {"BUTTONS", kInputButtons[0], kWindowTiny},
+    {"BUTTONS", kInputButtons[1], kWindowTiny},
+    {"BUTTONS", kDeleteButtons[0], kWindowTiny},
+    {"BUTTONS", kDeleteButtons[1], kWindowTiny},
+    {"BUTTONS", kProfilesButtons[0], kWindowMonster},
+    {"BUTTONS", kProfilesButtons[1], kWindowMonster},
+    {"BUTTONS", kProfilesButtons[2], kWindowMonster},
+    {"BUTTONS", kProfilesButtons[3], kWindowMonster},
+    {"BUTTONS", kProfilesButtons[4], kWindowMonster},
+    {"TEXTS", kProfilesRowText, kWindowMonster},
+    {"TEXTS", kProfilesTitle, kWindowMonster},
+    {"BUTTONS", kCreditsButton, kWindowMedium},
+    {"TEXTS", kCreditsLineText, kWindowMedium},
 };
 
 // Texts of the engine data's table `texts`: sub-table, key, and the printf conversions
@@ -528,11 +577,12 @@ inline constexpr const char* kEngineGameConstantKeys[] = {"bonus_livetime", "sco
 inline constexpr const char* kSoundTimerFreeze = "timer_freeze";
 inline constexpr const char* kSoundTimerUnfreeze = "timer_unfreeze";
 inline constexpr const char* kSoundMenuIn = "menu_in";
+inline constexpr const char* kSoundTip = "tip";
 inline constexpr const char* kSoundMenuMoveNormal = "menu_move_normal";
 inline constexpr const char* kSounds[] = {
     kSoundElementFall,   kSoundPathOpen,   kSoundBonusDel,       kSoundTimerFreeze,
     kSoundTimerUnfreeze, kSoundMenuIn,     kSoundMenuMoveNormal, kMusicMenu,
-    kSoundSummaryAppear, kSoundSummaryBest};
+    kSoundSummaryAppear, kSoundSummaryBest, kSoundTip};
 
 // The game's constants, the global table `game_constans` of the game data, by form. The
 // game reads every key when it is built, so a missing one stops the build, not the play.

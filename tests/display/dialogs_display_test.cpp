@@ -31,12 +31,15 @@
 #include "game/core/game_lua.h"
 #include "game/core/profile.h"
 #include "game/core/profile_manager.h"
+#include "game/dialogs/credits_window.h"
 #include "game/dialogs/dialog_fx.h"
 #include "game/dialogs/exit_window.h"
 #include "game/dialogs/ingame_window.h"
 #include "game/dialogs/level_summary_window.h"
 #include "game/dialogs/message_window.h"
+#include "game/dialogs/profile_dialogs.h"
 #include "game/dialogs/simple_dialogs.h"
+#include "game/dialogs/tips_window.h"
 #include "platform/hge.h"
 #include "platform/input.h"
 #include "tests/display/shipped_display_fixture.h"
@@ -62,7 +65,7 @@ class DialogsDisplay : public ShippedDisplay {
   // Opens the dialog, lets its fade-in end with the mouse at (x, y), draws it over the
   // backdrop and reads the frame back.
   fixture::SnapshotBmp Shoot(TRV_Window& dialog, const std::string& name, int x = 0, int y = 0,
-                             int frames = 20) {
+                             int frames = 20, const std::function<void()>& prepare = nullptr) {
     dialog.Open();
     getWindowOpenFx()->Fx().Update(1.0f);
     for (int i = 0; i < frames; ++i) {
@@ -77,6 +80,7 @@ class DialogsDisplay : public ShippedDisplay {
       dialog.Draw(TRV_OWN_POS, TRV_OWN_POS, 0.0f, 1.0f, 0.0f);
       hge_->Gfx_EndScene();
     }
+    if (prepare) prepare();
     EXPECT_TRUE(hge_->Gfx_BeginScene());
     VID_Clear(0, 0, 0);
     backdrop_->Draw(0, 0, 0.0f, 1.0f, 1.0f);
@@ -127,6 +131,78 @@ TEST_F(DialogsDisplay, EachDialogShowsItsFrameAndWordsOverTheBackdrop) {
       for (int x = x1 + 14; x < x2 - 14; x += 2) ink += IsInk(shot.At(x, y));
     EXPECT_GT(ink, 40) << "words printed in the window";
   }
+}
+
+// The player dialogs with players to show: the list with its highlight, the name input and
+// the delete question, each with its words inside its frame.
+TEST_F(DialogsDisplay, ThePlayerDialogsShowTheirNames) {
+  loadProfiles(getGameLua().GetState(), getActiveProfile());
+  for (const char* name : {"Amy", "Bob 2", "Zo\xC3\xAB \"%n\""}) createProfile(name);
+  selectProfile("Bob 2");
+  QProfilesWindow profiles;
+  QInputStringWindow input;
+  input.setText("Bob 2");
+  QDeletePlayerWindow question;
+  question.setName("Bob 2");
+  for (auto [dialog, name] : {std::pair<TRV_Window*, const char*>{&profiles, "profiles"},
+                              {&input, "name_input"},
+                              {&question, "delete_player"}}) {
+    SCOPED_TRACE(name);
+    const fixture::SnapshotBmp shot = Shoot(*dialog, name);
+    ASSERT_TRUE(shot.Valid());
+    const int n = dialog->GetWindowNumber();
+    int ink = 0;
+    for (int y = WIN_GetDescY(n) + 14; y < WIN_GetDescY2(n) - 14; y += 2)
+      for (int x = WIN_GetDescX(n) + 14; x < WIN_GetDescX2(n) - 14; x += 2)
+        ink += IsInk(shot.At(x, y));
+    EXPECT_GT(ink, 40);
+  }
+  // The highlight stands behind the selected row (the second) and no other.
+  const fixture::SnapshotBmp shot = Shoot(profiles, "profiles");
+  const auto row = [&](int i) {
+    return shot.At(profiles.rowPos(i).first - 140, profiles.rowPos(i).second);
+  };
+  EXPECT_FALSE(IsParchment(row(1)));
+  EXPECT_TRUE(IsParchment(row(0)));
+}
+
+// A tip shows its picture and words, and its arrow reaches from the window to the spot.
+TEST_F(DialogsDisplay, TipsShowTheirWordsAndPointAtTheirSpot) {
+  std::shared_ptr<WinTips> timer = WinTips::make("TIMER");
+  timer->pointAt(500, 552, true);
+  const fixture::SnapshotBmp shot = Shoot(*timer, "tip_timer");
+  ASSERT_TRUE(shot.Valid());
+  const int n = timer->GetWindowNumber();
+  int ink = 0;
+  for (int y = WIN_GetDescY(n) + 14; y < WIN_GetDescY2(n) - 14; y += 2)
+    for (int x = WIN_GetDescX(n) + 14; x < WIN_GetDescX2(n) - 14; x += 2)
+      ink += IsInk(shot.At(x, y));
+  EXPECT_GT(ink, 40);
+  // The arrow's honey between the window's corner and the spot.
+  const fixture::Rgb mid = shot.At(500 - 28, 552 - 29);
+  EXPECT_TRUE(mid.r > 200 && mid.g > 120 && mid.b < 140)
+      << int(mid.r) << " " << int(mid.g) << " " << int(mid.b);
+  std::shared_ptr<WinTips> hello = WinTips::make("HELPER_1");
+  hello->pointAt(72, 448, true);
+  Shoot(*hello, "tip_helper");
+}
+
+// The credits a few seconds in: several lines on their way up inside the window.
+TEST_F(DialogsDisplay, TheCreditsScrollInsideTheirWindow) {
+  QCreditsWindow credits;
+  const fixture::SnapshotBmp shot = Shoot(credits, "credits", 0, 0, 20, [&] {
+    for (int frame = 0; frame < 200; ++frame)
+      for (size_t i = 0; i < credits.lineCount(); ++i) credits.lineEffect(i).Fx().Update(0.02f);
+    TIME_SetDelta(20);
+    credits.Process();
+  });
+  ASSERT_TRUE(shot.Valid());
+  const int n = credits.GetWindowNumber();
+  int ink = 0;
+  for (int y = WIN_GetDescY(n) + 14; y < WIN_GetDescY2(n) - 70; y += 2)
+    for (int x = WIN_GetDescX(n) + 14; x < WIN_GetDescX2(n) - 14; x += 2)
+      ink += IsInk(shot.At(x, y));
+  EXPECT_GT(ink, 40);
 }
 
 // The dog over the question changes with the button under the cursor.
