@@ -12,4 +12,4 @@ dofile("comics.lua")
 dofile("level_bonuses.lua") -- after the constants it reads
 dofile("windows_data.lua")
 dofile("tips.lua")
-dofile("help_scripts.lua")
+dofile("help.lua")

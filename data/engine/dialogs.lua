@@ -29,6 +29,19 @@ FX.credits_scroll = {
   color_a = { type = 1, param = 0, data = { 0, 0, 0, 1000, 255, 255, 4000, 255, 255, 5000, 0, 0 } },
 }
 
+-- The help boards: a board fades out before it loads afresh and fades in after; a
+-- collected piece flies off on one of the game's eight collection flights (engine/fx_play.lua);
+-- a star rises from each path square a line opens.
+FX.help_field_fadeout = { stopflags = 1, lifetime = 500,
+  color_a = { type = 1, param = 0, data = { 0, 255, 255, 500, 0, 0 } } }
+FX.help_field_fadein = { stopflags = 1, lifetime = 500,
+  color_a = { type = 1, param = 0, data = { 0, 0, 0, 500, 255, 255 } } }
+FX.help_star_effect = { stopflags = 1, lifetime = 900,
+  angle = { type = 1, param = 0, data = { 0, 0, 0, 900, 180, 180 } },
+  hscale = { type = 1, param = 0, data = { 0, 0.3, 0.3, 250, 1.4, 1.4, 900, 0.6, 0.6 } },
+  vscale = { type = 1, param = 0, data = { 0, 0.3, 0.3, 250, 1.4, 1.4, 900, 0.6, 0.6 } },
+  color_a = { type = 1, param = 0, data = { 0, 255, 255, 600, 255, 255, 900, 0, 0 } } }
+
 local D = texts.DIALOGS
 local B, L, S, T = gui_ld.BUTTONS, gui_ld.LISTS, gui_ld.SLIDERS, gui.TEXTS
 
@@ -96,6 +109,17 @@ dialog_button("win_profiles_button_rename", 228, 328)
 dialog_button("win_profiles_button_delete", 368, 328)
 dialog_button("win_profiles_button_ok", 158, 384)
 dialog_button("win_profiles_button_cancel", 298, 384)
+
+-- WINDOW_MONSTER: the help, two boards of 200 x 200 at (56, 112) and (320, 112) (win_help
+-- of the game data) with a line of words above each, the check box below them, and the
+-- credits and OK buttons at the bottom.
+line("win_help_text_title", 288, 46, "font_title")
+T.help_win_text_1 = { 156, 90, D.help_win_text_1, "font_small", 2, 1 }
+T.help_win_text_2 = { 420, 90, D.help_win_text_2, "font_small", 2, 1 }
+gui_ld.CHECKS.win_help_check_show = { "check_box", 56, 330, 1, D.win_help_check_show,
+  "font_ui", "font_ui", "font_ui", false, true }
+dialog_button("win_help_button_credits", 156, 380)
+dialog_button("win_help_button_ok", 300, 380)
 
 -- WINDOW_MEDIUM: the credits' scrolling line (centred, moved by its effect) and OK.
 T.win_credits_scroll_text = { 224, 236, "", "font_ui", 2, 1 }

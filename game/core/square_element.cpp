@@ -167,6 +167,11 @@ void setBaseElementSpriteName(int n, const std::string& name) {
   g_baseSpriteNames[n - 1] = name;
 }
 
+const std::string& getBaseElementSpriteName(int n) {
+  if (n < 1 || n > kBasicColors) throw std::out_of_range("vector");
+  return g_baseSpriteNames[n - 1];
+}
+
 std::unique_ptr<TRV_Sprite> getBaseElementImage(int color) {
   if (color < 1 || color > kBasicColors) {
     LOG_Module(LOG_ERROR, "", "getBaseElementImage", "wrong basic element type %d", color);

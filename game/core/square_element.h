@@ -173,6 +173,7 @@ std::unique_ptr<T_Square_Element> createSquareElement(int kind, int color);
 // The sprite names of the basic colours 1..5, set by each level; throws
 // std::out_of_range("vector") for n outside 1..5.
 void setBaseElementSpriteName(int n, const std::string& name);
+const std::string& getBaseElementSpriteName(int n);
 // A new sprite of a basic colour; a colour outside 1..5 is logged and gives a blank sprite.
 std::unique_ptr<TRV_Sprite> getBaseElementImage(int color);
 // A constant of the engine data's "gamedata\game_constans".DATA (0 when missing).

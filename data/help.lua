@@ -1,4 +1,40 @@
--- The help window's demonstration cursors. vmouse[name] holds a script's steps (code) and
+-- The help window's two boards and their demonstration cursors.
+--
+-- win_help: each board's top-left corner inside the window (WINDOW_MONSTER, 576 x 448), the
+-- boards as level tables (4 x 4 cells, every piece given, so the first lines match), and the
+-- dog's speed in path squares per ms. Board 2's path runs along row 2 and turns up at the
+-- right; the script's lines open it in two steps.
+local function pieces(rows)
+  local list = {}
+  for j, row in ipairs(rows) do
+    for i, colour in ipairs(row) do list[#list + 1] = { i - 1, j - 1, 1, colour } end
+  end
+  return list
+end
+local function board(rows, path)
+  return { size = { 4, 4 }, path = path or {}, predefined_element = pieces(rows),
+           predefined_bonus = {}, jar = {} }
+end
+
+win_help = {
+  field_1_coords = { 56, 112 },
+  field_2_coords = { 320, 112 },
+  part1 = board({
+    { 1, 3, 5, 4 },
+    { 2, 2, 2, 4 },
+    { 5, 1, 4, 4 },
+    { 3, 5, 1, 2 },
+  }),
+  part2 = board({
+    { 2, 4, 5, 2 },
+    { 4, 5, 2, 3 },
+    { 1, 1, 1, 3 },
+    { 5, 2, 4, 3 },
+  }, { { 0, 2 }, { 1, 2 }, { 2, 2 }, { 3, 2 }, { 3, 1 } }),
+  pers_speed = 0.002,
+}
+
+-- The demonstration cursors. vmouse[name] holds a script's steps (code) and
 -- its state: the cursor (x, y, pixels from the board's top-left corner), buttons[0] (true
 -- while the button is down) and step (the step running, from 1; past the last the script
 -- has finished). VM_RESET(name) puts a script back at its first step; VM_UPDATE(name)
