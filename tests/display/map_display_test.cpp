@@ -24,9 +24,6 @@
 
 namespace {
 
-std::function<bool()> g_frame;
-bool FrameThunk() { return g_frame(); }
-
 class MapDisplay : public ShippedDisplay {
  protected:
   MapDisplay() : ShippedDisplay("map_shots", "engine/map.lua", "TAMBERLIN_MAP_SHOTS") {}
@@ -42,33 +39,11 @@ class MapDisplay : public ShippedDisplay {
   void TearDown() override {
     screen_.reset();
     while (!getModulManager().isEmpty()) getModulManager().popCommand();
-    g_frame = nullptr;
     ShippedDisplay::TearDown();
   }
 
-  // Whole scenes of the real loop with the mouse at (x, y) until done answers true.
   bool RunUntil(const std::function<bool()>& done, int x, int y) {
-    int frames = 0;
-    bool reached = false;
-    g_frame = [&] {
-      fixture::MoveMouse(x, y);
-      TIME_SetDelta(16);
-      INP_Update();
-      CUR_Update();
-      platform::Input_FrameDone();
-      SCRCONV_Update();
-      hge_->Gfx_BeginScene();
-      VID_Clear(0, 0, 0);
-      screen_->Process();
-      SCRCONV_Draw();
-      hge_->Gfx_EndScene();
-      reached = done();
-      return reached || ++frames >= 600;
-    };
-    hge_->System_SetState(HGE_FRAMEFUNC, FrameThunk);
-    EXPECT_TRUE(hge_->System_Start());
-    hge_->System_SetState(HGE_FRAMEFUNC, static_cast<hgeCallback>(nullptr));
-    return reached;
+    return RunModule(*screen_, done, x, y);
   }
   bool RunFrames(int n, int x, int y) {
     return RunUntil([&] { return --n <= 0; }, x, y);

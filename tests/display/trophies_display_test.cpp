@@ -26,9 +26,6 @@ namespace {
 
 using State = TTropiesScreen::State;
 
-std::function<bool()> g_frame;
-bool FrameThunk() { return g_frame(); }
-
 class TrophiesDisplay : public ShippedDisplay {
  protected:
   TrophiesDisplay()
@@ -45,38 +42,11 @@ class TrophiesDisplay : public ShippedDisplay {
   void TearDown() override {
     screen_.reset();
     while (!getModulManager().isEmpty()) getModulManager().popCommand();
-    g_frame = nullptr;
     ShippedDisplay::TearDown();
   }
 
-  // Frames of the real loop with the mouse at (x, y) and the left button as given, each a
-  // whole scene as the engine draws it, until done answers true.
   bool RunUntil(const std::function<bool()>& done, int x, int y, bool left = false) {
-    int frames = 0;
-    bool reached = false;
-    g_frame = [&] {
-      fixture::MoveMouse(x, y);
-      if (left != left_) {
-        fixture::LeftButton(left, x, y);
-        left_ = left;
-      }
-      TIME_SetDelta(16);
-      INP_Update();
-      CUR_Update();
-      platform::Input_FrameDone();
-      SCRCONV_Update();
-      hge_->Gfx_BeginScene();
-      VID_Clear(0, 0, 0);
-      screen_->Process();
-      SCRCONV_Draw();
-      hge_->Gfx_EndScene();
-      reached = done();
-      return reached || ++frames >= 600;
-    };
-    hge_->System_SetState(HGE_FRAMEFUNC, FrameThunk);
-    EXPECT_TRUE(hge_->System_Start());
-    hge_->System_SetState(HGE_FRAMEFUNC, static_cast<hgeCallback>(nullptr));
-    return reached;
+    return RunModule(*screen_, done, x, y, left);
   }
   bool RunFrames(int n, int x, int y, bool left = false) {
     return RunUntil([&] { return --n <= 0; }, x, y, left);
@@ -87,7 +57,6 @@ class TrophiesDisplay : public ShippedDisplay {
 
   T_TamberlinProfile* profile_ = nullptr;
   std::unique_ptr<TTropiesScreen> screen_;
-  bool left_ = false;
 };
 
 bool IsParchment(const fixture::Rgb& c) { return c.r > 225 && c.g > 200 && c.b > 150; }
