@@ -59,13 +59,6 @@ bool IsCocoa(const fixture::Rgb& c) { return c.r < 160 && c.r > 60 && c.g < 110 
 bool IsPawGrey(const fixture::Rgb& c) {
   return c.r > 160 && c.r < 215 && c.g > 150 && c.g < 205 && c.b > 135 && c.b < 190;
 }
-template <class Test>
-int Count(const fixture::SnapshotBmp& shot, int x, int y, int r, Test test) {
-  int n = 0;
-  for (int j = y - r; j <= y + r; ++j)
-    for (int i = x - r; i <= x + r; ++i) n += test(shot.At(i, j));
-  return n;
-}
 
 TEST_F(MapDisplay, TheClothShowsOpenedAndClosedLevelsTheGirlAndTheFootprintUnderTheCursor) {
   profile_->getModeRecord()->max_accessible_level = 15;

@@ -34,6 +34,15 @@
 #include "tests/support/snapshot_bmp.h"
 #include "tests/support/synthetic_input.h"
 
+// Pixels in a square of half-size r round (x, y) that the test counts.
+template <class Test>
+int Count(const fixture::SnapshotBmp& shot, int x, int y, int r, Test test) {
+  int n = 0;
+  for (int j = y - r; j <= y + r; ++j)
+    for (int i = x - r; i <= x + r; ++i) n += test(shot.At(i, j));
+  return n;
+}
+
 class ShippedDisplay : public testing::Test {
  protected:
   // name: the folder's and the window's; dataFile: a file of the built data the test needs;

@@ -61,14 +61,6 @@ class TrophiesDisplay : public ShippedDisplay {
 
 bool IsParchment(const fixture::Rgb& c) { return c.r > 225 && c.g > 200 && c.b > 150; }
 bool IsInk(const fixture::Rgb& c) { return c.r < 140 && c.g < 110 && c.b < 90; }
-// Pixels in a square of half-size r round (x, y) that the test counts.
-template <class Test>
-int Count(const fixture::SnapshotBmp& shot, int x, int y, int r, Test test) {
-  int n = 0;
-  for (int j = y - r; j <= y + r; ++j)
-    for (int i = x - r; i <= x + r; ++i) n += test(shot.At(i, j));
-  return n;
-}
 
 TEST_F(TrophiesDisplay, TheCabinetShowsTheOwnedTrophiesAndTheHintUnderTheCursor) {
   for (int t : {0, 6, 8, 12}) profile_->trophies[t] = 1;
