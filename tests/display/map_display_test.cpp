@@ -63,6 +63,9 @@ bool IsPawGrey(const fixture::Rgb& c) {
 TEST_F(MapDisplay, TheClothShowsOpenedAndClosedLevelsTheGirlAndTheFootprintUnderTheCursor) {
   profile_->getModeRecord()->max_accessible_level = 15;
   profile_->getModeRecord()->current_level = 12;
+  // A map built again after one that freed its textures draws them loaded anew.
+  screen_ = std::make_unique<T_Map>();
+  screen_.reset();
   screen_ = std::make_unique<T_Map>();
   T_Map& map = static_cast<T_Map&>(*screen_);
   const FootprintRecord& hovered = map.getFootprint(5);
