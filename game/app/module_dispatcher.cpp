@@ -14,6 +14,8 @@
 #include "game/screens/intro.h"
 #include "game/screens/story_map.h"
 #include "game/screens/trophies_screen.h"
+#include "game/screens/mosaic.h"
+#include "game/screens/wallpapers.h"
 
 namespace {
 
@@ -59,6 +61,10 @@ TRV_I_Module* ModuleDispatcher::buildModule(int moduleId) {
       return new ComicsScreen;
     case MODULE_TROPHIES:
       return new TTropiesScreen;
+    case MODULE_WALLPAPERS:
+      return new T_WallPapers;
+    case MODULE_MOSAIC:
+      return new CMosaicState;
     default:
       return nullptr;
   }

@@ -3,17 +3,17 @@
 #include <gtest/gtest.h>
 
 #include "game/app/module_dispatcher.h"
-#include "tests/game/screen_fixture.h"
+#include "tests/game/screen_loop_fixture.h"
 
 namespace {
 
 // The buttons at the bottom corners of a shipped page.
 constexpr int kPrevX = 120, kNextX = 680, kButtonsY = 567;
 
-class Comics : public ScreenFixture {
+class Comics : public ScreenLoopFixture {
  protected:
   void SetUp() override {
-    ScreenFixture::SetUp();
+    ScreenLoopFixture::SetUp();
     if (!started_) return;
     profile_->comicNumber = 1;
     profile_->comicReturnModule = MODULE_MAP;
@@ -44,7 +44,7 @@ class Comics : public ScreenFixture {
       return ++frame > 8;
     });
   }
-  Commands Back() const {
+  CommandList Back() const {
     return {{CMD_DESTROY_MODULE, MODULE_COMICS}, {CMD_SET_CURRENT, profile_->comicReturnModule}};
   }
 };
@@ -65,12 +65,12 @@ TEST_F(Comics, NextAndPreviousTurnThePagesAndPastTheLastTheScreenReturns) {
   Next();
   Next();
   EXPECT_EQ(comics().getPage(), 3);
-  EXPECT_TRUE(Queued().empty());
+  EXPECT_TRUE(Commands().empty());
   Next();
   EXPECT_TRUE(RunUntilQueued());
-  EXPECT_EQ(Queued(), Back());
+  EXPECT_EQ(Commands(), Back());
   RunFrames(3);
-  EXPECT_TRUE(Queued().empty());  // queued once
+  EXPECT_TRUE(Commands().empty());  // queued once
 }
 
 TEST_F(Comics, AClickDuringATurnDoesNothing) {
@@ -100,7 +100,7 @@ TEST_F(Comics, EscapeAndReturnWorkAsNextAndAOnePageComicLeavesOnTheFirst) {
     Key(c.sym, c.code);
     EXPECT_EQ(comics().getState(), ComicsScreen::Leaving);
     EXPECT_TRUE(RunUntilQueued());
-    EXPECT_EQ(Queued(), Back());
+    EXPECT_EQ(Commands(), Back());
   }
 }
 
@@ -109,10 +109,10 @@ TEST_F(Comics, SwitchedOffTheScreenDrawsNothingAndLeavesOnItsSecondFrame) {
   screen_ = std::make_unique<ComicsScreen>();
   RunFrames(1);
   EXPECT_EQ(quadsDrawn_, 0);
-  EXPECT_TRUE(Queued().empty());
+  EXPECT_TRUE(Commands().empty());
   RunFrames(1);
   EXPECT_EQ(quadsDrawn_, 0);
-  EXPECT_EQ(Queued(), Back());
+  EXPECT_EQ(Commands(), Back());
 }
 
 TEST_F(Comics, TheShippedComicsHaveTheirPages) {

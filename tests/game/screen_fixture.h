@@ -1,89 +1,68 @@
-// A fixture for one screen module on the shipped data: the dialog fixture's modules plus
-// the screen transitions, frames of the real loop (so effects run on its measured frame
-// time) with synthetic mouse input, and the module commands the screen queued.
+// A fixture for the game's screens on the shipped data: the dialog fixture plus the screen
+// transitions, a platform frame delta of one nominal frame (so effects advance on each
+// update, as in the running game) and an empty module queue. Frames process and draw one
+// screen; fades are finished at once, since no test here waits on them.
 #pragma once
 
-#include <functional>
-#include <memory>
 #include <utility>
 #include <vector>
 
-#include "engine/media/interfaces.h"
 #include "engine/media/screen_transition.h"
 #include "game/core/module_manager.h"
 #include "tests/game/dialog_fixture.h"
 
-namespace screen_fixture {
-inline std::function<bool()> g_frame;
-inline bool FrameThunk() { return g_frame(); }
-}  // namespace screen_fixture
-
 class ScreenFixture : public DialogFixture {
- public:
-  using Commands = std::vector<std::pair<int, int>>;
-
  protected:
   void SetUp() override {
     DialogFixture::SetUp();
     if (!started_) return;
     SCRCONV_Init();
-    profile_ = getActiveProfile();
-    profile_->setGameMode(0);
-  }
-
-  void TearDown() override {
-    screen_.reset();
-    Queued();
-    screen_fixture::g_frame = nullptr;
-    DialogFixture::TearDown();
-  }
-
-  // Frames with the mouse at (x, y) and the left button as given until done answers true;
-  // false when the limit came first. quadsDrawn_ is what the screen drew in the last one.
-  bool RunUntil(const std::function<bool()>& done, int x = 400, int y = 300, bool left = false,
-                int limit = 600) {
-    int frames = 0;
-    bool reached = false;
-    screen_fixture::g_frame = [&] {
-      hge_->Gfx_BeginScene();
-      Frame(x, y, left);
-      SCRCONV_Update();
-      platform::NullGfx_Log()->Reset();
-      screen_->Process();
-      quadsDrawn_ = static_cast<int>(platform::NullGfx_Log()->quads.size());
-      SCRCONV_Draw();
-      hge_->Gfx_EndScene();
-      reached = done();
-      return reached || ++frames >= limit;
-    };
+    // A few frames of the real loop leave its delta at one frame for the effects.
     hge_->Gfx_EndScene();
-    hge_->System_SetState(HGE_FRAMEFUNC, screen_fixture::FrameThunk);
-    EXPECT_TRUE(hge_->System_Start());
+    hge_->System_SetState(HGE_FRAMEFUNC, [] { return ++g_loopFrames >= 3; });
+    g_loopFrames = 0;
+    ASSERT_TRUE(hge_->System_Start());
     hge_->System_SetState(HGE_FRAMEFUNC, static_cast<hgeCallback>(nullptr));
     hge_->Gfx_BeginScene();
-    return reached;
+    ASSERT_GT(hge_->Timer_GetDelta(), 0.0f);
+    Commands();
   }
-  bool RunFrames(int n, int x = 400, int y = 300, bool left = false) {
-    int remaining = n;
-    return RunUntil([&] { return --remaining <= 0; }, x, y, left);
+
+  // One frame of the screen with the mouse at (x, y), the left button and Escape as given.
+  void Step(TRV_I_Module& screen, int x, int y, bool left, bool escape = false) {
+    Frame(x, y, left, escape);
+    screen.Process();
+    if (SCRCONV_IsPlaying()) SCRCONV_Finish();
   }
-  // Hover, press and release at (x, y): a button's click or the release of a mouse action.
-  void ClickAt(int x, int y) {
-    RunFrames(kSettleFrames, x, y, false);
-    RunFrames(kSettleFrames, x, y, true);
-    RunFrames(kSettleFrames, x, y, false);
+  void Steps(TRV_I_Module& screen, int n, int x = 0, int y = 0) {
+    for (int i = 0; i < n; ++i) Step(screen, x, y, false);
   }
-  // Takes the module commands queued so far.
-  static Commands Queued() {
-    Commands out;
+  // Press and release at (x, y): actions in release mode answer on the second frame.
+  void ClickAt(TRV_I_Module& screen, int x, int y) {
+    Step(screen, x, y, false);
+    Step(screen, x, y, true);
+    Step(screen, x, y, false);
+  }
+  // Hovers, presses and releases at (x, y) long enough for a widget's animations.
+  void ClickSettled(TRV_I_Module& screen, int x, int y) {
+    for (int i = 0; i < kSettleFrames; ++i) Step(screen, x, y, false);
+    for (int i = 0; i < kSettleFrames; ++i) Step(screen, x, y, true);
+    for (int i = 0; i < kSettleFrames; ++i) Step(screen, x, y, false);
+  }
+  void ClickWidget(TRV_I_Module& screen, TRV_GUIelement& widget) {
+    const auto [x, y] = Inside(widget);
+    ClickSettled(screen, x, y);
+  }
+  // The queued module commands, which are taken.
+  static std::vector<std::pair<int, int>> Commands() {
+    std::vector<std::pair<int, int>> out;
     while (!getModulManager().isEmpty()) out.push_back(getModulManager().popCommand());
     return out;
   }
-  bool RunUntilQueued() {
-    return RunUntil([] { return !getModulManager().isEmpty(); });
+  int TexturesAlive() {
+    Drawn();
+    return platform::NullGfx_Log()->textures_alive;
   }
 
-  T_TamberlinProfile* profile_ = nullptr;
-  std::unique_ptr<TRV_I_Module> screen_;
-  int quadsDrawn_ = 0;
+  static inline int g_loopFrames = 0;
 };

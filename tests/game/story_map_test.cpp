@@ -6,7 +6,7 @@
 
 #include "game/app/module_dispatcher.h"
 #include "game/dialogs/tips_window.h"
-#include "tests/game/screen_fixture.h"
+#include "tests/game/screen_loop_fixture.h"
 
 namespace {
 
@@ -14,10 +14,10 @@ constexpr int kTipNoTime = 30;
 // The buttons on the board along the bottom of the shipped map.
 constexpr int kMenuX = 130, kTimelessX = 400, kPlayX = 670, kButtonsY = 565;
 
-class StoryMap : public ScreenFixture {
+class StoryMap : public ScreenLoopFixture {
  protected:
   void SetUp() override {
-    ScreenFixture::SetUp();
+    ScreenLoopFixture::SetUp();
     if (!started_) return;
     profile_->tips[kTipNoTime] = 1;  // the tip is tested on its own
     profile_->timeless = 0;
@@ -35,7 +35,7 @@ class StoryMap : public ScreenFixture {
   void OpenInteractive() {
     screen_ = std::make_unique<T_Map>();
     ASSERT_TRUE(RunUntil([&] { return map().getState() == T_Map::Interactive; }));
-    ASSERT_TRUE(Queued().empty());
+    ASSERT_TRUE(Commands().empty());
   }
   void ClickFootprint(int level, float dx = 0) {
     const FootprintRecord& f = map().getFootprint(level);
@@ -47,14 +47,14 @@ class StoryMap : public ScreenFixture {
     map().girlPosition(at);
     ClickAt(static_cast<int>(at[0]), static_cast<int>(at[1]) - 30);
   }
-  Commands LeaveQueued() {
+  CommandList LeaveQueued() {
     EXPECT_EQ(map().getState(), T_Map::Leaving);
     EXPECT_TRUE(RunUntilQueued());
-    return Queued();
+    return Commands();
   }
 };
 
-const ScreenFixture::Commands kToGame = {{CMD_DESTROY_MODULE, MODULE_MAP},
+const ScreenLoopFixture::CommandList kToGame = {{CMD_DESTROY_MODULE, MODULE_MAP},
                                          {CMD_CREATE_MODULE, MODULE_GAME},
                                          {CMD_SET_CURRENT, MODULE_GAME}};
 
@@ -64,22 +64,22 @@ TEST_F(StoryMap, AtTheFirstLevelTheOpeningComicComesFirstAndTheMapDrawsNothingTh
   profile_->comicReturnModule = MODULE_MAINMENU;
   screen_ = std::make_unique<T_Map>();
   RunFrames(1);
-  EXPECT_EQ(Queued(),
-            (Commands{{CMD_CREATE_MODULE, MODULE_COMICS}, {CMD_SET_CURRENT, MODULE_COMICS}}));
+  EXPECT_EQ(Commands(),
+            (CommandList{{CMD_CREATE_MODULE, MODULE_COMICS}, {CMD_SET_CURRENT, MODULE_COMICS}}));
   EXPECT_EQ(quadsDrawn_, 0);
   EXPECT_EQ(profile_->comicNumber, 1);
   EXPECT_EQ(profile_->comicReturnModule, MODULE_MAP);
   // Back from the comics it fades in and takes input, asking for no comic again.
   ASSERT_TRUE(RunUntil([&] { return map().getState() == T_Map::Interactive; }));
   EXPECT_GT(quadsDrawn_, 0);
-  EXPECT_TRUE(Queued().empty());
+  EXPECT_TRUE(Commands().empty());
 }
 
 TEST_F(StoryMap, BeyondTheFirstLevelTheMapOpensAtOnce) {
   Levels(5, 2);
   screen_ = std::make_unique<T_Map>();
   RunFrames(1);
-  EXPECT_TRUE(Queued().empty());
+  EXPECT_TRUE(Commands().empty());
   EXPECT_GT(quadsDrawn_, 0);
 }
 
@@ -119,7 +119,7 @@ TEST_F(StoryMap, PlayTimelessAndTheGirlStartTheGameAndMenuGoesBack) {
     const char* what;
     int x, y;
     int timelessBefore, timelessAfter;
-    Commands commands;
+    CommandList commands;
   } cases[] = {
       {"play", kPlayX, kButtonsY, 1, 0, kToGame},
       {"timeless", kTimelessX, kButtonsY, 0, 1, kToGame},
@@ -148,7 +148,7 @@ TEST_F(StoryMap, PlayTimelessAndTheGirlStartTheGameAndMenuGoesBack) {
     EXPECT_EQ(record().current_level, 3);
     // Queued once, however long the dispatcher takes.
     RunFrames(3);
-    EXPECT_TRUE(Queued().empty());
+    EXPECT_TRUE(Commands().empty());
   }
 }
 
@@ -165,7 +165,7 @@ TEST_F(StoryMap, WhateverTheProfileHoldsOnlyTheFiftyFootprintsAreRead) {
     Levels(c.opened, c.current);
     screen_ = std::make_unique<T_Map>();
     ASSERT_TRUE(RunUntil([&] { return map().getState() == T_Map::Interactive; }));
-    Queued();
+    Commands();
     EXPECT_EQ(map().openedLevels(), c.shownOpened);
     EXPECT_EQ(map().girlLevel(), c.girlOn);
     float at[2];
@@ -197,7 +197,7 @@ TEST_F(StoryMap, TheNoTimeTipComesOnlyOnceMoreThanTenLevelsAreOpenAndTakesTheInp
   RunFrames(WinTips::getDelay(kTipNoTime) / kFrameMs + 2);
   ClickAt(kPlayX, kButtonsY);
   EXPECT_EQ(map().getState(), T_Map::Interactive);
-  EXPECT_TRUE(Queued().empty());
+  EXPECT_TRUE(Commands().empty());
 }
 
 TEST_F(StoryMap, ACloseRequestOpensTheExitDialogAndASecondOneIsAnsweredYes) {
