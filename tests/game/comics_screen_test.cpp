@@ -75,11 +75,19 @@ TEST_F(Comics, NextAndPreviousTurnThePagesAndPastTheLastTheScreenReturns) {
 
 TEST_F(Comics, AClickDuringATurnDoesNothing) {
   Open();
-  ClickAt(kNextX, kButtonsY);
+  // Hovered and pressed, then released: the turn starts on the release.
+  RunFrames(kSettleFrames, kNextX, kButtonsY, false);
+  RunFrames(kSettleFrames, kNextX, kButtonsY, true);
+  RunFrames(1, kNextX, kButtonsY, false);
   ASSERT_EQ(comics().getState(), ComicsScreen::Turning);
-  ClickAt(kNextX, kButtonsY);
+  // A second click at once, well within the turn.
+  RunFrames(2, kNextX, kButtonsY, true);
+  RunFrames(2, kNextX, kButtonsY, false);
+  EXPECT_EQ(comics().getState(), ComicsScreen::Turning);
   RunUntil([&] { return comics().getState() != ComicsScreen::Turning; });
+  RunFrames(3, kNextX, kButtonsY, false);
   EXPECT_EQ(comics().getPage(), 2);
+  EXPECT_EQ(comics().getState(), ComicsScreen::Reading);
 }
 
 TEST_F(Comics, EscapeAndReturnWorkAsNextAndAOnePageComicLeavesOnTheFirst) {

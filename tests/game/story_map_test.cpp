@@ -55,8 +55,8 @@ class StoryMap : public ScreenLoopFixture {
 };
 
 const ScreenLoopFixture::CommandList kToGame = {{CMD_DESTROY_MODULE, MODULE_MAP},
-                                         {CMD_CREATE_MODULE, MODULE_GAME},
-                                         {CMD_SET_CURRENT, MODULE_GAME}};
+                                                {CMD_CREATE_MODULE, MODULE_GAME},
+                                                {CMD_SET_CURRENT, MODULE_GAME}};
 
 TEST_F(StoryMap, AtTheFirstLevelTheOpeningComicComesFirstAndTheMapDrawsNothingThatFrame) {
   Levels(1, 1);
