@@ -1,6 +1,7 @@
 // The whole program on the build's data: a new player's story starts as the main menu
 // starts it (the profile made and the map queued in place of the menu), reads the opening
-// comic with Escape, comes back to the map and starts level 1 with the play button.
+// comic with Escape, comes back to the map and starts level 1 with the play button, whose
+// banner a click dismisses before the field appears and play begins.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 
 #include "game/app/module_dispatcher.h"
 #include "game/core/profile_manager.h"
+#include "game/play/story_game.h"
 #include "game/screens/comics_screen.h"
 #include "game/screens/story_map.h"
 #include "tests/game/game_run_fixture.h"
@@ -37,6 +39,7 @@ struct Seen {
   int gameAtLevel = 0;  // the story level current when the game became current
   int timeless = -1;
   int frameOfGame = 0;
+  bool playing = false;  // the level's banner and field appearance led to play
   int step = 0;  // the input script's clock
 };
 
@@ -69,12 +72,20 @@ TEST_F(InputRun, ANewPlayerReadsTheOpeningComicAndStartsTheFirstLevelFromTheMap)
         if (phase == 20) PushMouse(670, 565, SDL_MOUSEBUTTONDOWN, true);
         if (phase == 30) PushMouse(670, 565, SDL_MOUSEBUTTONUP, false);
       }
-    } else if (current && current == getModuleDispatcher().getModule(MODULE_GAME) &&
-               !seen.frameOfGame) {
-      seen.frameOfGame = g_frames;
-      seen.gameAtLevel = getActiveProfile()->getModeRecord()->current_level;
-      seen.timeless = getActiveProfile()->timeless;
-      Q_QuitFlag = true;
+    } else if (auto* game = dynamic_cast<T_StoryGame*>(current)) {
+      if (!seen.frameOfGame) {
+        seen.frameOfGame = g_frames;
+        seen.gameAtLevel = getActiveProfile()->getModeRecord()->current_level;
+        seen.timeless = getActiveProfile()->timeless;
+      }
+      if (game->getGameState() == GS_PLAYING && game->getInputMode() == INPUT_LINE) {
+        seen.playing = true;
+        Q_QuitFlag = true;
+      }
+      // Clicks away from the field until the banner gives way.
+      const int phase = ++seen.step % 20;
+      if (phase == 1) PushMouse(100, 300, SDL_MOUSEBUTTONDOWN, true);
+      if (phase == 10) PushMouse(100, 300, SDL_MOUSEBUTTONUP, false);
     }
   };
   Q_Run();
@@ -83,6 +94,7 @@ TEST_F(InputRun, ANewPlayerReadsTheOpeningComicAndStartsTheFirstLevelFromTheMap)
   ASSERT_GT(seen.frameOfGame, 0) << "the game never became current";
   EXPECT_EQ(seen.gameAtLevel, 1);
   EXPECT_EQ(seen.timeless, 0);
+  EXPECT_TRUE(seen.playing) << "the level never reached play";
   EXPECT_NE(Log().find("Tamberlin"), std::string::npos);
 }
 
