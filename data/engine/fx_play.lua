@@ -103,3 +103,20 @@ FX.lock_appear = {
   hscale = curve(0, 0.1, 0.1, 400, 1.15, 1.15, 600, 1, 1),
   color_a = curve(0, 0, 0, 300, 255, 255),
 }
+
+-- A jar comes onto the path: it swells into its cell. An element landing in it makes it
+-- bob once; the elements fill it from above, falling onto the jar's centre.
+FX.jar_appear = {
+  stopflags = 1, lifetime = 500,
+  hscale = curve(0, 0.2, 0.2, 350, 1.1, 1.1, 500, 1, 1),
+  color_a = curve(0, 0, 0, 250, 255, 255),
+}
+FX.jar_hit = {
+  stopflags = 1, lifetime = 250, pos = { 0, 0, 0, 0 },
+  hscale = curve(0, 1, 1, 120, 1.12, 1.12, 250, 1, 1),
+}
+FX.line_jar_fill = {
+  stopflags = 3, lifetime = 1500, pos = { 0, -40, 0, 0 }, motion = { type = 1 },
+  velocity = curve(0, 200, 200, 600, 700, 700),
+  hscale = curve(0, 1, 1, 1000, 0.7, 0.7),
+}

@@ -837,19 +837,34 @@ inline constexpr const char* kFxLockAppear = "lock_appear";
 inline constexpr const char* kPsLockAdd = "lock_add";
 inline constexpr const char* kSoundLockAppear = "lock_app";
 inline constexpr const char* kFxLockRespawner = "lock_respawner";  // a counter that ends
+// The pet and the jars.
+inline constexpr const char* kPetDogIdle = "pers_dog_idle";
+inline constexpr const char* kPetDogWalk = "pers_dog_walk";
+inline constexpr const char* kPetCatIdle = "pers_cat_idle";
+inline constexpr const char* kPetCatWalk = "pers_cat_walk";
+inline constexpr const char* kFxJarAppear = "jar_appear";
+inline constexpr const char* kFxJarHit = "jar_hit";
+inline constexpr const char* kFxJarFill = "line_jar_fill";
+inline constexpr const char* kPsJarAdd = "jar_add";
+inline constexpr const char* kPsJarDelete = "jar_delete";
+inline constexpr const char* kSoundJarAppear = "jar_app";
+inline constexpr const char* kSoundJarElementAdd = "jar_element_add";
+inline constexpr const char* kSoundJarDelete = "jar_del";
 // Every fixed name above, for the data checker.
 inline constexpr const char* kPlayEndingEffects[] = {
     kFxLockAppear,  kPathOpened,     kFxBlastLeft,         kFxBlastRight,  kFxBlastCentre,
-    kFxScoreFlight, kFxFreezeFlight, kFxComboFillerFlight, kPathOpenEffect};
+    kFxScoreFlight, kFxFreezeFlight, kFxComboFillerFlight, kPathOpenEffect, kFxJarAppear,
+    kFxJarHit,      kFxJarFill};
 inline constexpr const char* kPlayParticleSystems[] = {
     kPsEmeraldCollected, kPsSuperEmeraldCollected, kPsDelTrain, kPathOpened,
-    kPsBombExplosion,    kPsFreezeTrain,           kPsLockAdd};
+    kPsBombExplosion,    kPsFreezeTrain,           kPsLockAdd, kPsJarAdd, kPsJarDelete};
 inline constexpr const char* kPlaySprites[] = {kPathOpened, kSpriteScoreFlight, kSpriteFreezeFlight,
                                                kSpriteComboFillerFlight, kPathOpenEffect};
 inline constexpr const char* kPlaySounds[] = {
     kSoundBombExplosion, kSoundSweep,       kSoundSuperEmeraldAward,
     kSoundEmeraldAward,  kSoundBonusTake,   kSoundPathRevealer,
-    kSoundPathOpener,    kSoundBonusAppear, kSoundLockAppear};
+    kSoundPathOpener,    kSoundBonusAppear, kSoundLockAppear, kSoundJarAppear,
+    kSoundJarElementAdd, kSoundJarDelete};
 
 // The trophies screen. Trophy n from 1 has its large picture "trophy_<n>", its caption
 // texts.NEW_TROPHIES "trophy<n>" and its ways "new_trophy_disappear_<n>" (from the middle

@@ -245,30 +245,14 @@ void T_Game::beginLevel(int level) {
   requestView(VIEW_LEVEL_INTRO);
 }
 
-// Empty until the HUD drawing, the jars and the combo bar are built on the field.
-void T_Game::drawTimer(float, float) {}
-
-void T_Game::drawLives(float, float) {}
-
-void T_Game::feedJar(int, int) {}
-
-// Until the rest of the playing upkeep is built: the path opener, the refill after the
-// destroyers, the locks spreading, and the pieces of the window falling and settling.
-void T_Game::updatePlaying() {
-  const int dt = gameTimeStream.GetDelta();
-  stepPathOpener(dt);
-  updateBonusEffectDelay(dt);
-  if (pathOpenerDelay == 0) spreadLocks();
-  field.update(visibleCells.x1, visibleCells.y1, visibleCells.x2, visibleCells.y2);
-}
-
 void T_Game::cellToScreen(int col, int row, float out[2]) const {
   out[0] = static_cast<float>(static_cast<int>(fieldOrigin[0])) + scroll[0] + 50.0f * col;
   out[1] = static_cast<float>(static_cast<int>(fieldOrigin[1])) + scroll[1] + 50.0f * row;
 }
 
-void T_Game::addBonusScore() {
-  const int points = constants.score_bonus_score;
+void T_Game::addBonusScore() { addScore(constants.score_bonus_score); }
+
+void T_Game::addScore(int points) {
   levelScore += points;
   runScore += points;
   T_TamberlinProfile* profile = getActiveProfile();
@@ -284,4 +268,3 @@ void T_Game::addTimeFreeze() {
   freezeShown = true;
 }
 
-void T_Game::addComboCharge(int) {}

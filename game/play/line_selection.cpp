@@ -70,16 +70,19 @@ void playSelectSound(int length) {
 }
 
 void T_Game::handleLineInput() {
-  if (pathOpenerDelay > 0) return;
+  // A running shuffle owns the window's elements: no line until they have landed.
+  if (pathOpenerDelay > 0 || shuffleState != 0) return;
+  updateHelperButtons();
 #ifdef TAMBERLIN_DEV_KEYS
   handleDevKeys();
 #endif
-  // The helper buttons join here when they exist.
   const bool escape = actEscape.IsTriggered();
   if (menuButton.WasClicked() || escape) {
     ingameWindowShown = true;
     ingameWindow.Open();
   }
+  useClickedHelpers();
+  if (shuffleState != 0) return;
   if (actSelect.IsTriggered()) selectionStep();
   if (actLeftClick.IsTriggered()) releaseLine();
 }
@@ -369,6 +372,7 @@ std::vector<IntPoint> T_Game::previewHitCells() {
 }
 
 void T_Game::drawField() {
+  if (fieldHidden() || fieldOrigin[0] > 800 || fieldOrigin[1] > 600) return;
   const IntRect window = visibleFieldRect();
   VID_SetClipping(window.x1, window.y1, window.x2 - window.x1 + 1, window.y2 - window.y1 + 1);
   const auto [w, h] = field.getSize();
@@ -397,8 +401,52 @@ void T_Game::drawField() {
                       fx.GetVScale());
     }
   }
-  drawSelection(hit);
   VID_SetClipping(0, 0, 0, 0);
+  if (inputMode == INPUT_CHANGE) {
+    for (const int* cell : {changeFirst, changeSecond}) {
+      if (cell[0] < 0) continue;
+      cellToScreen(cell[0], cell[1], at);
+      changeSelectionAnim.Draw(at[0], at[1], 0, 1, 0);
+    }
+  }
+  drawSelection(hit);
+  drawPathHints();
+  fieldFrameUp.Draw(fieldOrigin[0], fieldOrigin[1], 0, 1, 0);
+  fieldFrameDown.Draw(fieldOrigin[0], fieldOrigin[1] + 500, 0, 1, 0);
+  fieldFrameLeft.Draw(fieldOrigin[0], fieldOrigin[1], 0, 1, 0);
+  fieldFrameRight.Draw(fieldOrigin[0] + 500, fieldOrigin[1], 0, 1, 0);
+}
+
+void T_Game::drawPathHints() {
+  const std::vector<IntPoint>& path = field.getPath();
+  const int last = static_cast<int>(path.size()) - 1;
+  if (petPathIndex >= last || pathHintSprites.size() < 4) return;
+  // 0 left, 1 right, 2 up, 3 down: the step from one path cell to the next.
+  auto direction = [](IntPoint from, IntPoint to) {
+    return to.x < from.x ? 0 : to.x > from.x ? 1 : to.y < from.y ? 2 : 3;
+  };
+  auto drawHint = [&](int index, int fxSet) {
+    const int d = direction(path[index - 1], path[index]);
+    const CFX& fx = pathHintFx[fxSet * 4 + d];
+    float at[2];
+    cellToScreen(path[index].x, path[index].y, at);
+    pathHintSprites[d]->Draw(at[0] + fx.GetX(), at[1] + fx.GetY(), fx.GetAngle(), fx.GetHScale(),
+                             fx.GetVScale());
+  };
+  if (complexPathHintTime > 0) {
+    for (int i = petPathIndex + 1; i <= last; ++i) {
+      const IntPoint cell = path[i];
+      if (cell.x < visibleCells.x1 || cell.x > visibleCells.x2 || cell.y < visibleCells.y1 ||
+          cell.y > visibleCells.y2)
+        break;
+      const int shape = field.getSquare(cell.x, cell.y).getPathShape();
+      if (shape >= 1 && shape <= 6) drawHint(i, 1);
+    }
+    return;
+  }
+  if (!petStepping && fieldAppearFx.IsFinished() && minimapAppearFx.IsFinished() &&
+      animalAppearFx.IsFinished())
+    drawHint(petPathIndex + 1, 0);
 }
 
 void T_Game::drawSelection(const std::vector<IntPoint>& hit) {
