@@ -69,6 +69,8 @@ enum {
 // INPUT_BONUS_CURSOR only selects the second helper's cursor; it runs no field input.
 enum { INPUT_NONE = 0, INPUT_LINE = 1, INPUT_CHANGE = 2, INPUT_BONUS_CURSOR = 3 };
 
+inline constexpr float kUsualFieldOrigin[2] = {250, 20};
+
 struct SquareAction {
   int code, col, row;
 };
@@ -451,7 +453,7 @@ class T_Game : public TRV_I_Module, public IRunningGame {
   int lastHoveredCell[2] = {-1, -1};  // outside the window: nothing marked at first
   int petCol = 0, petRow = 0;
   float petStepOffset[2] = {}, lastScroll[2] = {};
-  float fieldOrigin[2] = {250, 20};
+  float fieldOrigin[2] = {kUsualFieldOrigin[0], kUsualFieldOrigin[1]};
   GameFieldOriginHook fieldOriginHook{fieldOrigin};  // the pieces read the origin through it
   float scroll[2] = {};
   IntRect visibleCells{0, 0, 9, 9};

@@ -17,6 +17,11 @@ void DrawShifted(TRV_Sprite& sprite, float dx, float dy) {
   sprite.Draw(at[0] + dx, at[1] + dy, 0, 1, 0);
 }
 
+void DrawShifted(TRV_GUIText& text, float dx, float dy) {
+  text.Draw(static_cast<float>(text.GetScreenX()) + dx, static_cast<float>(text.GetScreenY()) + dy,
+            0, 1, 0);
+}
+
 TRV_Color WithAlpha(int alpha) { return {std::clamp(alpha, 0, 255), 255, 255, 255}; }
 
 }  // namespace
@@ -38,7 +43,6 @@ void T_Game::drawBackground() {
   if (gameState == GS_LEVEL_END && levelEndCounter < 100 && nextBackgroundSprite)
     drawScaled(nextBackgroundSprite.get(), 177.0f);
   for (int i : {0, 1, 2, 5, 6, 7}) frameSprites[i].Draw(-10000, -10000, 0, 1, 0);
-  menuButton.Draw(0, 0, 0, 1, 0);
 }
 
 void T_Game::drawPet(TRV_Color tint, float dx, float dy, float hscale, float vscale) {
@@ -58,6 +62,7 @@ void T_Game::drawTimer(float x, float y) {
   const float part = std::clamp(static_cast<float>(shown) / maximum, 0.0f, 1.0f);
   DrawShifted(timerBackground, x, y);
 
+  timerLiquid.SetRect(-1000, -1000, -1000, -1000);  // the whole water, to measure it
   const int fullWidth = static_cast<int>(timerLiquid.GetWidth());
   const int width = std::max(1, static_cast<int>(fullWidth * part));
   const int height = static_cast<int>(timerLiquid.GetHeight());
@@ -150,6 +155,7 @@ void T_Game::drawMinimap(float x, float y, TRV_Color tint) {
   cellAt(minimapPetAnim, {petCol, petRow});
 
   const int steps = std::max(1, static_cast<int>(path.size()) - 1);
+  minimapProgressBar.SetRect(-1000, -1000, -1000, -1000);
   const int barWidth = static_cast<int>(minimapProgressBar.GetWidth());
   const int width = std::max(1, barWidth * petPathIndex / steps);
   minimapProgressBar.SetRect(0, 0, width, static_cast<int>(minimapProgressBar.GetHeight()));
@@ -158,7 +164,7 @@ void T_Game::drawMinimap(float x, float y, TRV_Color tint) {
   minimapProgressBar.GetDrawXY(bar);
   minimapProgressBarEnd.Draw(bar[0] + dx + width, bar[1] + dy, 0, 1, 0);
   DrawShifted(minimapProgressBarBorder, dx, dy);
-  mapNumberText.Draw(dx, dy, 0, 1, 0);
+  DrawShifted(mapNumberText, dx, dy);
   PopColor();
 }
 
@@ -166,7 +172,7 @@ void T_Game::drawScorePanel(float x, float y, TRV_Color tint) {
   PushColor(tint);
   const FloatPair& offset = currentHudLayout().scorePanelOffset;
   DrawShifted(scorePanelSprite, offset.x + x, offset.y + y);
-  scoreText.Draw(offset.x + x, offset.y + y, 0, 1, 0);
+  DrawShifted(scoreText, offset.x + x, offset.y + y);
   PopColor();
 }
 
@@ -176,7 +182,7 @@ void T_Game::drawLivesPanel(float x, float y, TRV_Color tint) {
   PushColor(tint);
   const FloatPair& offset = currentHudLayout().livesPanelOffset;
   DrawShifted(livesPanelSprite, offset.x + x, offset.y + y);
-  livesText.Draw(offset.x + x, offset.y + y, 0, 1, 0);
+  DrawShifted(livesText, offset.x + x, offset.y + y);
   PopColor();
 }
 
@@ -184,12 +190,15 @@ void T_Game::drawHud() {
   drawBackground();
   drawHelperPanel();
   drawMinimap(-1000.0f, -10000.0f, TRV_COLOR_WHITE);
+  // The menu button after the panels it does not overlap: they share the frame's sheet.
+  menuButton.Draw(0, 0, 0, 1, 0);
   drawField();
   drawShuffle();
   drawPet(TRV_COLOR_WHITE, 0, 0, 1, 1);
   const FloatPair& timerOffset = currentHudLayout().timerPanelOffset;
   drawTimer(timerOffset.x, timerOffset.y);
   drawScorePanel(0, 0, TRV_COLOR_WHITE);
+  drawLives(0, 0);
 }
 
 void T_Game::updateScoreDisplay(int dtMs) {
