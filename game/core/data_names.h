@@ -296,6 +296,7 @@ inline constexpr const char* kParticleSystems[] = {
 
 // Texts of gui.TEXTS the game builds as widgets.
 inline constexpr const char* kGuiTexts[] = {
+    "text_no_moves",
     "game_text_scores",
     "game_text_lifes",
     "game_text_go",
@@ -850,8 +851,14 @@ inline constexpr const char* kPsJarDelete = "jar_delete";
 inline constexpr const char* kSoundJarAppear = "jar_app";
 inline constexpr const char* kSoundJarElementAdd = "jar_element_add";
 inline constexpr const char* kSoundJarDelete = "jar_del";
+// The idle hint, the no-moves sequence and the timer's warning.
+inline constexpr const char* kFxHelp = "help_effect";
+inline constexpr const char* kFxNoMovesText = "text_no_moves";
+inline constexpr const char* kTextNoMoves = "text_no_moves";
+inline constexpr const char* kSoundNoMoves = "no_moves";
+inline constexpr const char* kSoundTimerWarning = "timer_warning";
 // Every fixed name above, for the data checker.
-inline constexpr const char* kPlayEndingEffects[] = {
+inline constexpr const char* kPlayEndingEffects[] = {kFxHelp, kFxNoMovesText,
     kFxLockAppear,  kPathOpened,     kFxBlastLeft,         kFxBlastRight,  kFxBlastCentre,
     kFxScoreFlight, kFxFreezeFlight, kFxComboFillerFlight, kPathOpenEffect, kFxJarAppear,
     kFxJarHit,      kFxJarFill};
@@ -864,7 +871,7 @@ inline constexpr const char* kPlaySounds[] = {
     kSoundBombExplosion, kSoundSweep,       kSoundSuperEmeraldAward,
     kSoundEmeraldAward,  kSoundBonusTake,   kSoundPathRevealer,
     kSoundPathOpener,    kSoundBonusAppear, kSoundLockAppear, kSoundJarAppear,
-    kSoundJarElementAdd, kSoundJarDelete};
+    kSoundJarElementAdd, kSoundJarDelete,  kSoundNoMoves, kSoundTimerWarning};
 
 // The trophies screen. Trophy n from 1 has its large picture "trophy_<n>", its caption
 // texts.NEW_TROPHIES "trophy<n>" and its ways "new_trophy_disappear_<n>" (from the middle

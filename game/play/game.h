@@ -155,7 +155,7 @@ class T_Game : public TRV_I_Module, public IRunningGame {
   virtual void levelComplete() {}
   virtual void updateLifeLost() {}
   virtual void updateGameOver() {}
-  virtual void noMovesSequence() {}
+  virtual void noMovesSequence();
   virtual void updateTrophyPause() {}
   virtual void drawPlaying() { drawHud(); }
   virtual void drawLevelIntro() {}
@@ -381,6 +381,15 @@ class T_Game : public TRV_I_Module, public IRunningGame {
   bool awardPlayTrophy();
   void upkeep(int dtMs);
   void endLevelIfOver();
+  // The idle hint: the window's groups of compatible colours (wildcards in every group they
+  // touch); the best of three or more cells is shown, and with none the field is replaced.
+  void computeHintGroups();
+  void collectGroup(IntPoint cell, int color, std::vector<IntPoint>& group);
+  int rateHintGroup(const std::vector<IntPoint>& group);
+  void showHintOrNoMoves();
+  bool& visited(IntPoint cell);  // the window's visited grid
+  std::vector<std::vector<IntPoint>> hintGroups;
+  std::shared_ptr<TRV_GUIelement> noMovesText;
 #ifdef TAMBERLIN_DEV_KEYS
   void handleDevKeys();
 #endif

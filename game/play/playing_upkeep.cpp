@@ -66,11 +66,11 @@ void T_Game::upkeep(int dtMs) {
   if (timer.getTimeLeft() < timerWarningTime) {
     timerWarningSoundCounter.Update(0);
     if (timerWarningSoundCounter.IsFinished()) {
-      SND_Play("timer_warning");
+      SND_Play(data_names::kSoundTimerWarning);
       timerWarningSoundCounter.Restart();
     }
   }
-  if (idleTime > timeToShowHelp) idleTime = 0;
+  if (idleTime > timeToShowHelp) showHintOrNoMoves();
 }
 
 void T_Game::updatePlaying() {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -8,6 +9,8 @@
 #include "engine/core/timing.h"
 #include "game/play/story_game.h"
 #include "platform/null_gfx.h"
+#include "game/core/square_pieces.h"
+#include "tests/game/field_paint.h"
 #include "tests/game/shipped_game_fixture.h"
 
 namespace {
@@ -15,6 +18,9 @@ namespace {
 class FrameGame : public T_StoryGame {
  public:
   using T_Game::comboCount;
+  using T_Game::computeHintGroups;
+  using T_Game::hintGroups;
+  using T_Game::timeToShowHelp;
   using T_Game::drawPlaying;
   using T_Game::field;
   using T_Game::ingameWindowShown;
@@ -51,8 +57,79 @@ class PlayingFrame : public ShippedGame {
     game_->Process();
   }
 
+  // Rows of the window's top-left corner; the rest a checkerboard of 3 and 4, which holds
+  // no two equal neighbours.
+  void Paint(const std::vector<std::string>& rows) {
+    PaintField(game_->field, {}, [](char) { return nullptr; });
+    for (int col = 0; col < 10; ++col) {
+      for (int row = 0; row < 10; ++row) {
+        const char given = row < static_cast<int>(rows.size()) &&
+                                   col < static_cast<int>(rows[row].size())
+                               ? rows[row][col]
+                               : '.';
+        std::unique_ptr<T_Square_Element> piece =
+            given == 'w'   ? createSquareElement(ELEMENT_DESTROYER_RIGHT, 0)
+            : given != '.' ? createSquareElement(ELEMENT_BASIC, given - '0')
+                           : createSquareElement(ELEMENT_BASIC, (col + row) % 2 ? 4 : 3);
+        game_->field.getSquare(col, row).setItem(std::move(piece), col, row);
+      }
+    }
+  }
+  bool HasOverlay(IntPoint c) { return game_->field.getSquare(c.x, c.y).hasOverlay(); }
+  // Frames until the idle time has passed the hint's time once.
+  void IdleUntilHint() {
+    game_->getTimer().pause();
+    game_->timeToShowHelp = 100;
+    for (int i = 0; i < 8; ++i) Frame();
+  }
+
   std::unique_ptr<FrameGame> game_;
 };
+
+// After the idle time the best group of three or more cells is marked, and only it.
+TEST_F(PlayingFrame, AnIdlePlayerIsShownAGroupOfThree) {
+  Paint({"1", "1", "1"});  // a column of three; (1, 1) is a 4 of the checkerboard
+  IdleUntilHint();
+  for (int col = 0; col < 10; ++col) {
+    for (int row = 0; row < 10; ++row) {
+      SCOPED_TRACE(std::to_string(col) + "," + std::to_string(row));
+      EXPECT_EQ(HasOverlay({col, row}), col == 0 && row < 3);
+    }
+  }
+  EXPECT_EQ(game_->getPendingState(), GS_NO_CHANGE);
+}
+
+// A wildcard counts in every group it touches: the 1s, the 2s and the checkerboard's 4 below.
+TEST_F(PlayingFrame, AWildcardJoinsEveryGroupItTouches) {
+  Paint({"11w22"});
+  game_->computeHintGroups();
+  std::vector<size_t> withWildcard;
+  for (const std::vector<IntPoint>& g : game_->hintGroups)
+    if (std::find(g.begin(), g.end(), IntPoint{2, 0}) != g.end()) withWildcard.push_back(g.size());
+  EXPECT_EQ(withWildcard, (std::vector<size_t>{3, 2, 3}));  // found column by column
+}
+
+// A field whose groups are all smaller than three: the no-moves sequence takes the window's
+// pieces away, drops a full new set in, and play goes on.
+TEST_F(PlayingFrame, AFieldWithoutMovesIsReplaced) {
+  Paint({"1"});
+  IdleUntilHint();
+  EXPECT_FALSE(HasOverlay({0, 0}));
+  Frame();
+  ASSERT_EQ(game_->getGameState(), GS_NO_MOVES);
+  EXPECT_EQ(game_->getInputMode(), INPUT_NONE);
+  bool emptied = false;
+  for (int i = 0; i < 2000 && game_->getGameState() == GS_NO_MOVES; ++i) {
+    Frame();
+    emptied = emptied || game_->field.getSquare(5, 5).isEmpty();
+  }
+  EXPECT_TRUE(emptied);
+  EXPECT_EQ(game_->getGameState(), GS_PLAYING);
+  EXPECT_EQ(game_->getInputMode(), INPUT_LINE);
+  for (int col = 0; col < 10; ++col)
+    for (int row = 0; row < 10; ++row)
+      EXPECT_EQ(game_->field.getSquare(col, row).getItemKind(), ELEMENT_BASIC);
+}
 
 // The door and the time running out in the same frame: the win holds and no life is lost.
 TEST_F(PlayingFrame, TheDoorWinsOverTheTimeRunningOut) {
