@@ -3,12 +3,12 @@
 #include "engine/core/input.h"
 #include "engine/media/cursor.h"
 #include "engine/media/sound.h"
+#include "game/core/data_names.h"
 
 namespace {
 
 constexpr int kClickRepeatMs = 100;
 constexpr int kNoRepeat = -1;
-constexpr const char* kSoundCover = "cb_cover";
 
 }  // namespace
 
@@ -37,7 +37,7 @@ void BonusButton::update() {
   if (state < READY) return;
   clicked = false;
   if (contains(CUR_GetX(), CUR_GetY())) {
-    if (state != HOVERED) SND_Play(kSoundCover);
+    if (state != HOVERED) SND_Play(data_names::kSoundHelperCover);
     state = HOVERED;
     if (pressFired) pressed = true;
     if (clickFired && pressed) {

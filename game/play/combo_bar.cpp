@@ -9,8 +9,6 @@
 namespace {
 
 constexpr int kChargingFrames = 8;  // the bar's pictures before the full one
-constexpr const char* kProgressEffect = "cb_progress_effect_1";  // sprite and effect
-constexpr const char* kSoundComboReady = "cb_ready";
 
 int StoryReached() {
   T_TamberlinProfile* profile = getActiveProfile();
@@ -43,9 +41,10 @@ void T_Game::addComboCharge(int amount) {
   comboCharge = comboCapacity;
   for (BonusButton* b : {&shuffleButton, &changeButton, &pathRevealButton, &pathOpenButton})
     b->reset(true);
-  CFX fx(kProgressEffect, FX_NOT_GIVEN, FX_NOT_GIVEN, FX_NOT_GIVEN, FX_NOT_GIVEN);
-  flyingTexts.add(createProlongedDrawer(std::shared_ptr<TRV_Sprite>(MakeSprite(kProgressEffect)), fx));
-  SND_Play(kSoundComboReady);
+  CFX fx(data_names::kComboProgressEffect, FX_NOT_GIVEN, FX_NOT_GIVEN, FX_NOT_GIVEN, FX_NOT_GIVEN);
+  flyingTexts.add(createProlongedDrawer(
+      std::shared_ptr<TRV_Sprite>(MakeSprite(data_names::kComboProgressEffect)), fx));
+  SND_Play(data_names::kSoundComboReady);
 }
 
 void T_Game::spendComboCharge() {

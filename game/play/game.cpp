@@ -267,4 +267,3 @@ void T_Game::addTimeFreeze() {
   timer.freeze(constants.FREEZE_DURATION);
   freezeShown = true;
 }
-

@@ -14,16 +14,6 @@ namespace {
 constexpr int kCell = T_GameField_Square::kCellSize;
 constexpr float kSecondsPerMs = 0.001f;
 constexpr int kBiasMinimum = 3;  // elements of the most frequent colour the bias needs
-constexpr const char* kSoundMenuIn = "menu_in";
-constexpr const char* kSoundShuffle = "shuffle_1";
-constexpr const char* kSoundChangeSelect = "shuffle_3_select";
-constexpr const char* kSoundChangeSwap = "shuffle_3_change";
-constexpr const char* kFxHint = "ic_hint";
-constexpr const char* kFxChosen = "ic_hint2";
-constexpr const char* kFxSwap = "ic_fly";
-constexpr const char* kFxShuffleBegin = "shuffle_begin";
-constexpr const char* kFxShuffleEnd = "shuffle_end";
-constexpr const char* kPsSwapDone = "bonus1";
 constexpr IntPoint kNone{-1, -1};
 
 std::unique_ptr<TRV_Fx> Overlay(const char* name) {
@@ -42,22 +32,22 @@ void T_Game::updateHelperButtons() {
 void T_Game::useClickedHelpers() {
   if (shuffleButton.wasClicked()) {
     startShuffle();
-    SND_Play(kSoundMenuIn);
+    SND_Play(data_names::kSoundMenuIn);
     spendComboCharge();
   }
   if (changeButton.wasClicked()) {
     // The charge is spent when the swap is made.
     requestInputMode(INPUT_CHANGE);
-    SND_Play(kSoundMenuIn);
+    SND_Play(data_names::kSoundMenuIn);
   }
   if (pathRevealButton.wasClicked()) {
     startPathRevealer();
-    SND_Play(kSoundMenuIn);
+    SND_Play(data_names::kSoundMenuIn);
     spendComboCharge();
   }
   if (pathOpenButton.wasClicked()) {
     startPathOpener();
-    SND_Play(kSoundMenuIn);
+    SND_Play(data_names::kSoundMenuIn);
     spendComboCharge();
   }
 }
@@ -87,11 +77,10 @@ void T_Game::handleChangeInput() {
     if (squareAt(first).hasOverlay() || squareAt(second).hasOverlay()) return;
     changeBusy = false;
     requestInputMode(INPUT_LINE);
-    CUR_SetNum(data_names::kCursorMenu);
     spendComboCharge();
     for (const IntPoint cell : {first, second}) {
       const IntPoint c = cellCentre(cell);
-      fieldEffects.Add(kPsSwapDone, c.x, c.y, true);
+      fieldEffects.Add(data_names::kPsChangeDone, c.x, c.y, true);
     }
     changeFirst[0] = changeFirst[1] = changeSecond[0] = changeSecond[1] = -1;
     return;
@@ -104,18 +93,18 @@ void T_Game::handleChangeInput() {
   if (cell != last) {
     if (field.inField(last) && visibleCells.contains(last))
       squareAt(last).setOverlay(nullptr, "", false);
-    if (changeChoosable(cell)) squareAt(cell).setOverlay(Overlay(kFxHint), "", false);
+    if (changeChoosable(cell))
+      squareAt(cell).setOverlay(Overlay(data_names::kFxChangeHint), "", false);
   }
   if (cellInView && changeChoosable(cell) && !squareAt(cell).hasOverlay())
-    squareAt(cell).setOverlay(Overlay(kFxHint), "", false);
+    squareAt(cell).setOverlay(Overlay(data_names::kFxChangeHint), "", false);
   if (field.inField(first) && !squareAt(first).hasOverlay())
-    squareAt(first).setOverlay(Overlay(kFxChosen), "", false);
+    squareAt(first).setOverlay(Overlay(data_names::kFxChangeChosen), "", false);
   lastHoveredCell[0] = cell.x;
   lastHoveredCell[1] = cell.y;
 
   if (changeButton.wasClicked()) {
     requestInputMode(INPUT_LINE);
-    CUR_SetNum(data_names::kCursorMenu);
     clearChangeChoice();
   }
 
@@ -124,7 +113,7 @@ void T_Game::handleChangeInput() {
       if (changeChoosable(cell)) {
         changeFirst[0] = cell.x;
         changeFirst[1] = cell.y;
-        SND_Play(kSoundChangeSelect);
+        SND_Play(data_names::kSoundChangeSelect);
       }
     } else if (cell == first) {
       clearChangeChoice();
@@ -135,14 +124,14 @@ void T_Game::handleChangeInput() {
       squareAt(cell).setItem(std::move(a), cell.x, cell.y);
       // Each element is seen flying from its old cell to its new one.
       for (const auto& [to, from] : {std::pair{first, cell}, std::pair{cell, first}}) {
-        auto fly = std::make_unique<TRV_Fx>(kFxSwap, TRV_GetMainTimeStream());
+        auto fly = std::make_unique<TRV_Fx>(data_names::kFxChangeSwap, TRV_GetMainTimeStream());
         fly->StartAt(static_cast<float>((from.x - to.x) * kCell),
                      static_cast<float>((from.y - to.y) * kCell), 0, 0);
         squareAt(to).setOverlay(std::move(fly), "", false);
       }
       changeSecond[0] = cell.x;
       changeSecond[1] = cell.y;
-      SND_Play(kSoundChangeSwap);
+      SND_Play(data_names::kSoundChangeSwap);
       changeBusy = true;
       idleTime = 0;
     }
@@ -151,7 +140,6 @@ void T_Game::handleChangeInput() {
   if (actRightClick.IsTriggered()) {
     if (!field.inField({changeFirst[0], changeFirst[1]})) {
       requestInputMode(INPUT_LINE);
-      CUR_SetNum(data_names::kCursorMenu);
       changeButton.setToggled(false);
     } else {
       clearChangeChoice();
@@ -167,15 +155,14 @@ void T_Game::startShuffle() {
     for (int row = visibleCells.y1; row <= std::min(visibleCells.y2, h - 1); ++row) {
       if (!changeChoosable({col, row})) continue;
       const IntPoint c = cellCentre({col, row});
-      shuffledElements.push_back(
-          {squareAt({col, row}).releaseItem(),
-           CFX(kFxShuffleBegin, static_cast<float>(c.x), static_cast<float>(c.y), FX_NOT_GIVEN,
-               FX_NOT_GIVEN),
-           -1, -1});
+      shuffledElements.push_back({squareAt({col, row}).releaseItem(),
+                                  CFX(data_names::kFxShuffleBegin, static_cast<float>(c.x),
+                                      static_cast<float>(c.y), FX_NOT_GIVEN, FX_NOT_GIVEN),
+                                  -1, -1});
     }
   }
   shuffleState = 1;
-  SND_Play(kSoundShuffle);
+  SND_Play(data_names::kSoundShuffle);
 }
 
 void T_Game::updateShuffle() {
@@ -205,7 +192,8 @@ void T_Game::updateShuffle() {
       if (e.col < 0) continue;
       const IntPoint to = cellCentre({e.col, e.row});
       const float x = e.motion.GetX(), y = e.motion.GetY();
-      e.motion.Load(kFxShuffleEnd, x, y, static_cast<float>(to.x), static_cast<float>(to.y));
+      e.motion.Load(data_names::kFxShuffleEnd, x, y, static_cast<float>(to.x),
+                    static_cast<float>(to.y));
     }
     shuffleState = 2;
     return;
@@ -228,22 +216,18 @@ void T_Game::biasShuffleTowardsPath() {
     const int c = e.element ? e.element->getColor() : -1;
     if (c >= 1 && c <= 5) ++counts[c];
   }
-  const int colour = static_cast<int>(std::max_element(counts.begin() + 1, counts.end()) -
-                                      counts.begin());
+  const int colour =
+      static_cast<int>(std::max_element(counts.begin() + 1, counts.end()) - counts.begin());
   if (counts[colour] < kBiasMinimum) return;
   const IntPoint next = path[petPathIndex + 1];
-  const IntPoint around[] = {next,
-                             {next.x - 1, next.y},
-                             {next.x + 1, next.y},
-                             {next.x, next.y - 1},
-                             {next.x, next.y + 1}};
+  const IntPoint around[] = {
+      next, {next.x - 1, next.y}, {next.x + 1, next.y}, {next.x, next.y - 1}, {next.x, next.y + 1}};
   std::vector<bool> settled(shuffledElements.size(), false);
   size_t searchFrom = 0;
   for (const IntPoint cell : around) {
-    auto heading = std::find_if(shuffledElements.begin(), shuffledElements.end(),
-                                [&](const ShuffledElement& e) {
-                                  return e.col == cell.x && e.row == cell.y;
-                                });
+    auto heading =
+        std::find_if(shuffledElements.begin(), shuffledElements.end(),
+                     [&](const ShuffledElement& e) { return e.col == cell.x && e.row == cell.y; });
     if (heading == shuffledElements.end()) continue;  // outside, or not an empty cell
     const size_t h = static_cast<size_t>(heading - shuffledElements.begin());
     if (heading->element->getColor() == colour) {
@@ -251,9 +235,8 @@ void T_Game::biasShuffleTowardsPath() {
       continue;
     }
     size_t j = searchFrom;
-    while (j < shuffledElements.size() &&
-           (settled[j] || shuffledElements[j].col < 0 ||
-            shuffledElements[j].element->getColor() != colour))
+    while (j < shuffledElements.size() && (settled[j] || shuffledElements[j].col < 0 ||
+                                           shuffledElements[j].element->getColor() != colour))
       ++j;
     if (j == shuffledElements.size()) continue;
     std::swap(shuffledElements[h].col, shuffledElements[j].col);
@@ -265,6 +248,7 @@ void T_Game::biasShuffleTowardsPath() {
 
 void T_Game::drawShuffle() {
   for (ShuffledElement& e : shuffledElements) {
-    if (e.element) e.element->Draw(e.motion.GetX() - kCell / 2, e.motion.GetY() - kCell / 2, 0, 1, 0);
+    if (e.element)
+      e.element->Draw(e.motion.GetX() - kCell / 2, e.motion.GetY() - kCell / 2, 0, 1, 0);
   }
 }

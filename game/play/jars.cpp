@@ -60,8 +60,10 @@ void T_Game::feedJar(int color, int count) {
     jarTarget[0] = c.x;
     jarTarget[1] = c.y;
     // A wildcard flies the jar's own colour, or any basic one into an open jar.
-    if (color != 0) jarFillColor = color;
-    else jarFillColor = IsBasicColour(jar.kind) ? jar.kind : GameField::randomKind();
+    if (color != 0)
+      jarFillColor = color;
+    else
+      jarFillColor = IsBasicColour(jar.kind) ? jar.kind : GameField::randomKind();
     const int room = jar.capacity - jar.count - jarInFlight - jarPending;
     jarPending += std::max(0, std::min(count, room));
     return;
@@ -91,8 +93,8 @@ void T_Game::updateJarFills(int dtMs) {
     hit->Restart();
     square.setOverlay(std::move(hit), "", false);
     SND_Play(data_names::kSoundJarElementAdd);
-    square.sendItemEvent(0, jar.capacity > 0 ? jar.count * kFullPercent / jar.capacity
-                                             : kFullPercent);
+    square.sendItemEvent(0,
+                         jar.capacity > 0 ? jar.count * kFullPercent / jar.capacity : kFullPercent);
     if (jar.count < jar.capacity) continue;
     square.releaseItem();
     addScore(constants.score_jar);
@@ -110,8 +112,7 @@ void T_Game::updateJarFills(int dtMs) {
   const float x = static_cast<float>(jarTarget[0]), y = static_cast<float>(jarTarget[1]);
   JarFlight flight{getBaseElementImage(jarFillColor),
                    CFX(data_names::kFxJarFill, x, FX_NOT_GIVEN, x, y)};
-  const std::string train =
-      data_names::kPsElementTrainPrefix + std::to_string(jarFillColor - 1);
+  const std::string train = data_names::kPsElementTrainPrefix + std::to_string(jarFillColor - 1);
   fieldEffects.AddWithFx(train.c_str(), flight.fx, true);
   jarFills.push_back(std::move(flight));
   jarLaunchDelay = constants.jar_effect_delay;

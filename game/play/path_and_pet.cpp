@@ -65,8 +65,8 @@ void T_Game::setPetKind(int kind) {
     kind = kPetDog;
   }
   if (kind == kPetDog) {
-    petIdleSprite = MakeSprite(data_names::kPetDogIdle);
-    petWalkSprite = MakeSprite(data_names::kPetDogWalk);
+    petIdleSprite = MakeSprite(data_names::kHelpPetIdle);
+    petWalkSprite = MakeSprite(data_names::kHelpPetWalk);
     SetPair(petIdleHotSpot, constants.dog_idle_hotspot);
     SetPair(petIdleFlippedHotSpot, constants.dog_idle_flipped_hotspot);
     SetPair(petWalkHotSpot, constants.dog_walk_hotspot);

@@ -7,6 +7,7 @@
 #include "engine/core/timing.h"
 #include "game/core/square_pieces.h"
 #include "game/play/story_game.h"
+#include "tests/game/play_fixture.h"
 #include "tests/game/shipped_game_fixture.h"
 
 namespace {
@@ -28,8 +29,7 @@ class PathAndJars : public ShippedGame {
   void SetUp() override {
     ShippedGame::SetUp();
     if (!started_) return;
-    for (int n = 1; n <= 5; ++n) setBaseElementSpriteName(n, "element_base_" + std::to_string(n));
-    GameField::setKindCount(5);
+    play_fixture::UseBasicElements();
     game_ = std::make_unique<PathGame>();
     game_->getTimer().setMaxTime(600000);
   }
@@ -62,10 +62,7 @@ class PathAndJars : public ShippedGame {
   void OpenPath() {
     for (const IntPoint p : Path()) At(p).setPathOpen(true);
   }
-  void Frame() {
-    TIME_SetDelta(16);
-    game_->Process();
-  }
+  void Frame() { play_fixture::FrameAt(*game_, 0, 0); }
 
   std::unique_ptr<PathGame> game_;
 };
@@ -119,10 +116,14 @@ TEST_F(PathAndJars, PetStopsInFrontOfWhatBlocksIt) {
     bool walks;
   };
   const Case cases[] = {
-      {"open basic", true, ELEMENT_BASIC, true},   {"closed basic", false, ELEMENT_BASIC, false},
-      {"empty", true, 0, false},                   {"stone", true, ELEMENT_STONE, false},
-      {"box", true, ELEMENT_BOX_1, false},         {"jar", true, ELEMENT_JAR, false},
-      {"grass", true, ELEMENT_GRASS, false},       {"locked", true, -1, false},
+      {"open basic", true, ELEMENT_BASIC, true},
+      {"closed basic", false, ELEMENT_BASIC, false},
+      {"empty", true, 0, false},
+      {"stone", true, ELEMENT_STONE, false},
+      {"box", true, ELEMENT_BOX_1, false},
+      {"jar", true, ELEMENT_JAR, false},
+      {"grass", true, ELEMENT_GRASS, false},
+      {"locked", true, -1, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
