@@ -223,6 +223,9 @@ class T_Game : public TRV_I_Module, public IRunningGame {
   void drawMinimap(float x, float y, TRV_Color tint);
   void drawScorePanel(float x, float y, TRV_Color tint);
   void drawLivesPanel(float x, float y, TRV_Color tint);
+  // A panel and its text at their places moved by the layout's offset and (x, y).
+  void drawPanel(TRV_Sprite& panel, TRV_GUIText& text, const FloatPair& offset, float x, float y,
+                 TRV_Color tint);
   // The shown score runs up to the mode record's at score_add_speed points a second.
   void updateScoreDisplay(int dtMs);
   float getDisplayedScore() const { return displayedScore; }
@@ -541,6 +544,9 @@ template <class T>
 void shuffleWithRand(std::vector<T>& v) {
   for (size_t i = v.size(); i > 1; --i) std::swap(v[i - 1], v[std::rand() % i]);
 }
+
+// An overlay effect of a name on the main time stream, started.
+std::unique_ptr<TRV_Fx> startedOverlay(const char* name);
 
 // The four "area_hint" effects, started again at every game's construction.
 std::array<CFX, 4>& areaHintFx();

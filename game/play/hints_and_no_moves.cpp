@@ -10,16 +10,6 @@
 #include "game/core/square_element.h"
 #include "game/play/game.h"
 
-namespace {
-
-std::unique_ptr<TRV_Fx> StartedOverlay(const char* name) {
-  auto fx = std::make_unique<TRV_Fx>(name, TRV_GetMainTimeStream());
-  fx->Restart();
-  return fx;
-}
-
-}  // namespace
-
 void T_Game::computeHintGroups() {
   hintGroups.clear();
   for (auto& row : visitedMarks) std::fill(std::begin(row), std::end(row), false);
@@ -87,7 +77,7 @@ void T_Game::showHintOrNoMoves() {
   idleTime = 0;
   if (best) {
     for (const IntPoint cell : *best)
-      squareAt(cell).setOverlay(StartedOverlay(data_names::kFxHelp), "", false);
+      squareAt(cell).setOverlay(startedOverlay(data_names::kFxHelp), "", false);
     return;
   }
   noMovesPhase = 0;

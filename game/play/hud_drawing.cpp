@@ -169,20 +169,20 @@ void T_Game::drawMinimap(float x, float y, TRV_Color tint) {
 }
 
 void T_Game::drawScorePanel(float x, float y, TRV_Color tint) {
-  PushColor(tint);
-  const FloatPair& offset = currentHudLayout().scorePanelOffset;
-  DrawShifted(scorePanelSprite, offset.x + x, offset.y + y);
-  DrawShifted(scoreText, offset.x + x, offset.y + y);
-  PopColor();
+  drawPanel(scorePanelSprite, scoreText, currentHudLayout().scorePanelOffset, x, y, tint);
 }
 
 void T_Game::drawLives(float x, float y) { drawLivesPanel(x, y, TRV_COLOR_WHITE); }
 
 void T_Game::drawLivesPanel(float x, float y, TRV_Color tint) {
+  drawPanel(livesPanelSprite, livesText, currentHudLayout().livesPanelOffset, x, y, tint);
+}
+
+void T_Game::drawPanel(TRV_Sprite& panel, TRV_GUIText& text, const FloatPair& offset, float x,
+                       float y, TRV_Color tint) {
   PushColor(tint);
-  const FloatPair& offset = currentHudLayout().livesPanelOffset;
-  DrawShifted(livesPanelSprite, offset.x + x, offset.y + y);
-  DrawShifted(livesText, offset.x + x, offset.y + y);
+  DrawShifted(panel, offset.x + x, offset.y + y);
+  DrawShifted(text, offset.x + x, offset.y + y);
   PopColor();
 }
 
