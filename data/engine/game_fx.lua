@@ -146,3 +146,15 @@ FX.cb_reminder_glow = {
   color_a = curve(0, 60, 60, 550, 255, 255, 1100, 60, 60),
   hscale = curve(0, 1, 1, 550, 1.06, 1.06, 1100, 1, 1),
 }
+-- An idle player's hint: the cells of a good line swell and shrink three times, then rest.
+FX.help_effect = {
+  stopflags = 1, lifetime = 1800,
+  hscale = curve(0, 1, 1, 300, 1.18, 1.18, 600, 1, 1, 900, 1.18, 1.18, 1200, 1, 1, 1500, 1.18,
+                 1.18, 1800, 1, 1),
+}
+-- No move is left: the words swell in over the field, stay, and fade.
+FX.text_no_moves = {
+  stopflags = 1, lifetime = 1600,
+  hscale = curve(0, 0.6, 0.6, 250, 1.2, 1.2, 400, 1, 1),
+  color_a = curve(0, 0, 0, 200, 255, 255, 1200, 255, 255, 1600, 0, 0),
+}

@@ -24,6 +24,7 @@ T.game_text_lifes = { 137, 137, "", "font_ui", 2, 1 }
 T.game_text_go = { 500, 270, "Go!", "font_title", 2, 1 }
 T.game_text_time_bonus = { 500, 230, "", "font_title", 2, 1 }
 T.game_text_time_out = { 500, 270, "Time is out!", "font_title", 2, 1 }
+T.text_no_moves = { 500, 270, "No moves!", "font_title", 2, 1 }
 T.game_text_game_over = { 500, 270, "Game over", "font_title", 2, 1 }
 T.game_text_press_any_key_to_continue = { 500, 330, "Press any key to continue", "font_ui", 2, 1 }
 T.game_text_endless_game = { 500, 230, "Endless game", "font_title", 2, 1 }

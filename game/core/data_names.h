@@ -296,6 +296,7 @@ inline constexpr const char* kParticleSystems[] = {
 
 // Texts of gui.TEXTS the game builds as widgets.
 inline constexpr const char* kGuiTexts[] = {
+    "text_no_moves",
     "game_text_scores",
     "game_text_lifes",
     "game_text_go",
@@ -868,6 +869,12 @@ inline constexpr const char* kPsJarDelete = "jar_delete";
 inline constexpr const char* kSoundJarAppear = "jar_app";
 inline constexpr const char* kSoundJarElementAdd = "jar_element_add";
 inline constexpr const char* kSoundJarDelete = "jar_del";
+// The idle hint, the no-moves sequence and the timer's warning.
+inline constexpr const char* kFxHelp = "help_effect";
+inline constexpr const char* kFxNoMovesText = "text_no_moves";
+inline constexpr const char* kTextNoMoves = "text_no_moves";
+inline constexpr const char* kSoundNoMoves = "no_moves";
+inline constexpr const char* kSoundTimerWarning = "timer_warning";
 // The combo bar and the helpers.
 inline constexpr const char* kComboProgressEffect = "cb_progress_effect_1";  // sprite and effect
 inline constexpr const char* kSoundComboReady = "cb_ready";
@@ -882,7 +889,7 @@ inline constexpr const char* kFxShuffleBegin = "shuffle_begin";
 inline constexpr const char* kFxShuffleEnd = "shuffle_end";
 inline constexpr const char* kPsChangeDone = "bonus1";
 // Every fixed name above, for the data checker.
-inline constexpr const char* kPlayEndingEffects[] = {
+inline constexpr const char* kPlayEndingEffects[] = {kFxHelp, kFxNoMovesText,
     kFxLockAppear,  kPathOpened,     kFxBlastLeft,         kFxBlastRight,  kFxBlastCentre,
     kFxScoreFlight, kFxFreezeFlight, kFxComboFillerFlight, kPathOpenEffect, kFxJarAppear,
     kFxJarHit,      kFxJarFill,      kComboProgressEffect, kFxChangeHint,  kFxChangeChosen,
@@ -899,7 +906,7 @@ inline constexpr const char* kPlaySounds[] = {
     kSoundEmeraldAward,  kSoundBonusTake,   kSoundPathRevealer,
     kSoundPathOpener,    kSoundBonusAppear, kSoundLockAppear, kSoundJarAppear,
     kSoundJarElementAdd, kSoundJarDelete,  kSoundComboReady,    kSoundHelperCover,
-    kSoundShuffle,       kSoundChangeSelect, kSoundChangeSwap};
+    kSoundShuffle,       kSoundChangeSelect, kSoundChangeSwap, kSoundNoMoves, kSoundTimerWarning};
 
 // The trophies screen. Trophy n from 1 has its large picture "trophy_<n>", its caption
 // texts.NEW_TROPHIES "trophy<n>" and its ways "new_trophy_disappear_<n>" (from the middle

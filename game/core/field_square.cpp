@@ -129,13 +129,21 @@ bool T_GameField_Square::explode() {
 void T_GameField_Square::drawBackground(float x, float y, float angle, float hscale, float vscale,
                                         bool noGrid) {
   if (!noGrid) {
-    VID_Draw(g_shared.backgroundQuad, x, y, 0);
-    VID_DrawLine(x, y, x + kCellSize, y, 120, 170, 147, 107);
-    VID_DrawLine(x, y, x, y + kCellSize, 120, 170, 147, 107);
+    drawBackQuad(x, y);
+    drawGridLines(x, y);
   }
   if (!pathOpen || pathShape < PATH_VERTICAL || pathShape > PATH_DOWN_LEFT) return;
   if (TRV_Sprite* sprite = g_shared.path[pathShape - 1].get())
     sprite->Draw(x, y, angle, hscale, vscale);
+}
+
+void T_GameField_Square::drawBackQuad(float x, float y) {
+  VID_Draw(g_shared.backgroundQuad, x, y, 0);
+}
+
+void T_GameField_Square::drawGridLines(float x, float y) {
+  VID_DrawLine(x, y, x + kCellSize, y, 120, 170, 147, 107);
+  VID_DrawLine(x, y, x, y + kCellSize, 120, 170, 147, 107);
 }
 
 void T_GameField_Square::drawItem(float x, float y, float angle, float hscale, float vscale) {

@@ -89,6 +89,10 @@ class T_GameField_Square {
 
   void drawBackground(float x, float y, float angle, float hscale, float vscale, bool noGrid);
   void drawItem(float x, float y, float angle, float hscale, float vscale);
+  // drawBackground's plain square and its grid lines on their own, so a whole field can draw
+  // all its squares, then all its lines, in two batches.
+  static void drawBackQuad(float x, float y);
+  static void drawGridLines(float x, float y);
   // Advances the overlay by dtMs; an ended overlay goes and plays its sound, once a field update.
   void updateOverlay(int dtMs);
 

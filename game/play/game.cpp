@@ -245,28 +245,6 @@ void T_Game::beginLevel(int level) {
   requestView(VIEW_LEVEL_INTRO);
 }
 
-// Empty until the HUD drawing, the jars and the combo bar are built on the field.
-void T_Game::drawTimer(float, float) {}
-
-void T_Game::drawLives(float, float) {}
-
-// Until the rest of the playing upkeep is built: the path opener, the refill after the
-// destroyers, the respawners, the jars, the pet and the locks spreading, and the pieces
-// of the window settling.
-void T_Game::updatePlaying() {
-  const int dt = gameTimeStream.GetDelta();
-  stepPathOpener(dt);
-  updateBonusEffectDelay(dt);
-  updateShuffle();
-  updateRespawners(dt);
-  spawnJars();
-  if (pathOpenerDelay == 0) {
-    advancePet();
-    spreadLocks();
-  }
-  field.update(visibleCells.x1, visibleCells.y1, visibleCells.x2, visibleCells.y2);
-}
-
 void T_Game::cellToScreen(int col, int row, float out[2]) const {
   out[0] = static_cast<float>(static_cast<int>(fieldOrigin[0])) + scroll[0] + 50.0f * col;
   out[1] = static_cast<float>(static_cast<int>(fieldOrigin[1])) + scroll[1] + 50.0f * row;

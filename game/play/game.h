@@ -69,6 +69,8 @@ enum {
 // INPUT_BONUS_CURSOR only selects the second helper's cursor; it runs no field input.
 enum { INPUT_NONE = 0, INPUT_LINE = 1, INPUT_CHANGE = 2, INPUT_BONUS_CURSOR = 3 };
 
+inline constexpr float kUsualFieldOrigin[2] = {250, 20};
+
 struct SquareAction {
   int code, col, row;
 };
@@ -153,13 +155,9 @@ class T_Game : public TRV_I_Module, public IRunningGame {
   virtual void levelComplete() {}
   virtual void updateLifeLost() {}
   virtual void updateGameOver() {}
-  virtual void noMovesSequence() {}
+  virtual void noMovesSequence();
   virtual void updateTrophyPause() {}
-  virtual void drawPlaying() {
-    drawField();
-    drawShuffle();
-    drawHelperPanel();
-  }
+  virtual void drawPlaying() { drawHud(); }
   virtual void drawLevelIntro() {}
   virtual void drawFieldAppear() {}
   virtual void drawLevelEnd() {}
@@ -214,6 +212,23 @@ class T_Game : public TRV_I_Module, public IRunningGame {
   BonusButton& getPathRevealButton() { return pathRevealButton; }
   // Blocks line input and the refill after a line until the destroyers' effects are over.
   void setBonusEffectDelay();
+
+  // The screen around the field. Field and pet are hidden while the window has no focus or a
+  // dialog covers them; the HUD is not. drawHud draws the playing view in its order.
+  bool fieldHidden() const;
+  void drawHud();
+  void drawBackground();
+  void drawPet(TRV_Color tint, float dx, float dy, float hscale, float vscale);
+  // At (-1000, -10000) the minimap stands at its own place.
+  void drawMinimap(float x, float y, TRV_Color tint);
+  void drawScorePanel(float x, float y, TRV_Color tint);
+  void drawLivesPanel(float x, float y, TRV_Color tint);
+  // A panel and its text at their places moved by the layout's offset and (x, y).
+  void drawPanel(TRV_Sprite& panel, TRV_GUIText& text, const FloatPair& offset, float x, float y,
+                 TRV_Color tint);
+  // The shown score runs up to the mode record's at score_add_speed points a second.
+  void updateScoreDisplay(int dtMs);
+  float getDisplayedScore() const { return displayedScore; }
 
   // The running game.
   void queueSquareAction(int code, int col, int row) override;
@@ -362,6 +377,22 @@ class T_Game : public TRV_I_Module, public IRunningGame {
   // area, its own cells), none of them grass; none while it would not be collected.
   std::vector<IntPoint> previewHitCells();
   void drawSelection(const std::vector<IntPoint>& hit);
+  // The next step's arrow, or the revealed path's arrows while they are shown.
+  void drawPathHints();
+  // Play's frame: a trophy earned ends it; the upkeep; the level ends on the door or when the
+  // time is out, and the door wins over the time.
+  bool awardPlayTrophy();
+  void upkeep(int dtMs);
+  void endLevelIfOver();
+  // The idle hint: the window's groups of compatible colours (wildcards in every group they
+  // touch); the best of three or more cells is shown, and with none the field is replaced.
+  void computeHintGroups();
+  void collectGroup(IntPoint cell, int color, std::vector<IntPoint>& group);
+  int rateHintGroup(const std::vector<IntPoint>& group);
+  void showHintOrNoMoves();
+  bool& visited(IntPoint cell);  // the window's visited grid
+  std::vector<std::vector<IntPoint>> hintGroups;
+  std::shared_ptr<TRV_GUIelement> noMovesText;
 #ifdef TAMBERLIN_DEV_KEYS
   void handleDevKeys();
 #endif
@@ -436,7 +467,7 @@ class T_Game : public TRV_I_Module, public IRunningGame {
   int lastHoveredCell[2] = {-1, -1};  // outside the window: nothing marked at first
   int petCol = 0, petRow = 0;
   float petStepOffset[2] = {}, lastScroll[2] = {};
-  float fieldOrigin[2] = {250, 20};
+  float fieldOrigin[2] = {kUsualFieldOrigin[0], kUsualFieldOrigin[1]};
   GameFieldOriginHook fieldOriginHook{fieldOrigin};  // the pieces read the origin through it
   float scroll[2] = {};
   IntRect visibleCells{0, 0, 9, 9};
@@ -464,7 +495,10 @@ class T_Game : public TRV_I_Module, public IRunningGame {
   TRV_Fx textTimeBonusAppearFx, textTimeBonusDisappearFx, textTimeOutAppearFx;
   TRV_Fx textGameOverAppearFx, textNewWallpaperAppearFx, textNewWallpaperDisappearFx;
   TRV_Fx timerIceAppearFx, timerIceDisappearFx;
-  bool freezeShown = false;
+  bool freezeShown = false, iceMelting = false;
+  // The background's slide between levels (in picture widths) and the level end's counter.
+  float backgroundMotion = 0;
+  int levelEndCounter = 0;
 
   TRV_GUIButton menuButton;
   ButtonLookRelease menuButtonLook{data_names::kGameMenuLook};  // before the button goes
@@ -512,6 +546,9 @@ template <class T>
 void shuffleWithRand(std::vector<T>& v) {
   for (size_t i = v.size(); i > 1; --i) std::swap(v[i - 1], v[std::rand() % i]);
 }
+
+// An overlay effect of a name on the main time stream, started.
+std::unique_ptr<TRV_Fx> startedOverlay(const char* name);
 
 // The four "area_hint" effects, started again at every game's construction.
 std::array<CFX, 4>& areaHintFx();

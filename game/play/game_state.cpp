@@ -191,6 +191,7 @@ void T_Game::Process() {
     if (inputMode == INPUT_CHANGE) handleChangeInput();
     runStateUpdate();
   }
+  updateScoreDisplay(gameTimeStream.GetDelta());
   drawView();
   updateJarFills(gameTimeStream.GetDelta());
   drawJarFills();

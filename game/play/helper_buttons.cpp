@@ -16,13 +16,13 @@ constexpr float kSecondsPerMs = 0.001f;
 constexpr int kBiasMinimum = 3;  // elements of the most frequent colour the bias needs
 constexpr IntPoint kNone{-1, -1};
 
-std::unique_ptr<TRV_Fx> Overlay(const char* name) {
+}  // namespace
+
+std::unique_ptr<TRV_Fx> startedOverlay(const char* name) {
   auto fx = std::make_unique<TRV_Fx>(name, TRV_GetMainTimeStream());
   fx->Restart();
   return fx;
 }
-
-}  // namespace
 
 void T_Game::updateHelperButtons() {
   for (BonusButton* b : {&shuffleButton, &changeButton, &pathRevealButton, &pathOpenButton})
@@ -94,12 +94,12 @@ void T_Game::handleChangeInput() {
     if (field.inField(last) && visibleCells.contains(last))
       squareAt(last).setOverlay(nullptr, "", false);
     if (changeChoosable(cell))
-      squareAt(cell).setOverlay(Overlay(data_names::kFxChangeHint), "", false);
+      squareAt(cell).setOverlay(startedOverlay(data_names::kFxChangeHint), "", false);
   }
   if (cellInView && changeChoosable(cell) && !squareAt(cell).hasOverlay())
-    squareAt(cell).setOverlay(Overlay(data_names::kFxChangeHint), "", false);
+    squareAt(cell).setOverlay(startedOverlay(data_names::kFxChangeHint), "", false);
   if (field.inField(first) && !squareAt(first).hasOverlay())
-    squareAt(first).setOverlay(Overlay(data_names::kFxChangeChosen), "", false);
+    squareAt(first).setOverlay(startedOverlay(data_names::kFxChangeChosen), "", false);
   lastHoveredCell[0] = cell.x;
   lastHoveredCell[1] = cell.y;
 

@@ -122,6 +122,11 @@ void T_Game::devStartPlaying() {
   field.load(level, "story_level[" + std::to_string(levelNumber) + "]");
   timer.setMaxTime(settings.maxTime);
   timer.setTime(settings.startTime);
+  timer.setDisplayedTime(timer.getTimeLeft());
+  backgroundSprite = MakeSprite(settings.background);
+  setPetKind(settings.animalType);
+  placePetOnPathStart();
+  comboCapacity = settings.cbCapacity;
   const auto [w, h] = field.getSize();
   for (int row = 0; row < h; ++row) {
     std::string colours;
@@ -372,36 +377,95 @@ std::vector<IntPoint> T_Game::previewHitCells() {
 }
 
 void T_Game::drawField() {
+  if (fieldHidden() || fieldOrigin[0] > 800 || fieldOrigin[1] > 600) return;
   const IntRect window = visibleFieldRect();
   VID_SetClipping(window.x1, window.y1, window.x2 - window.x1 + 1, window.y2 - window.y1 + 1);
   const auto [w, h] = field.getSize();
   const int right = std::min(visibleCells.x2 + 1, w - 1);
   const int bottom = std::min(visibleCells.y2 + 1, h - 1);
   float at[2];
-  for (int col = visibleCells.x1; col <= right; ++col) {
-    for (int row = visibleCells.y1; row <= bottom; ++row) {
-      cellToScreen(col, row, at);
-      field.getSquare(col, row).drawBackground(at[0], at[1], 0, 1, 0, false);
+  // Squares, grid lines and path pieces each in a pass of their own: one batch each.
+  const auto eachCell = [&](auto draw) {
+    for (int col = visibleCells.x1; col <= right; ++col) {
+      for (int row = visibleCells.y1; row <= bottom; ++row) {
+        cellToScreen(col, row, at);
+        draw(field.getSquare(col, row));
+      }
     }
-  }
+  };
+  eachCell([&](T_GameField_Square&) { T_GameField_Square::drawBackQuad(at[0], at[1]); });
+  eachCell([&](T_GameField_Square&) { T_GameField_Square::drawGridLines(at[0], at[1]); });
+  eachCell([&](T_GameField_Square& s) { s.drawBackground(at[0], at[1], 0, 1, 0, true); });
   // What the line would hit shakes, each square by one of four effects out of step.
   for (CFX& fx : areaHintFx()) fx.Update();
   const std::vector<IntPoint> hit = previewHitCells();
-  for (int col = visibleCells.x1; col <= right; ++col) {
-    for (int row = visibleCells.y1; row <= bottom; ++row) {
-      cellToScreen(col, row, at);
-      T_GameField_Square& square = field.getSquare(col, row);
-      if (std::find(hit.begin(), hit.end(), IntPoint{col, row}) == hit.end()) {
-        square.drawItem(at[0], at[1], 0, 1, 0);
-        continue;
+  // Two layers: every piece that is not basic, on the path's sheet mostly, then the basic
+  // pieces, which share one sheet of their own.
+  for (const bool basicLayer : {false, true}) {
+    for (int col = visibleCells.x1; col <= right; ++col) {
+      for (int row = visibleCells.y1; row <= bottom; ++row) {
+        T_GameField_Square& square = field.getSquare(col, row);
+        if ((square.getItemKind() == ELEMENT_BASIC) != basicLayer) continue;
+        cellToScreen(col, row, at);
+        if (std::find(hit.begin(), hit.end(), IntPoint{col, row}) == hit.end()) {
+          square.drawItem(at[0], at[1], 0, 1, 0);
+          continue;
+        }
+        const CFX& fx = areaHintFx()[(col + 11 * row) % areaHintFx().size()];
+        square.drawItem(at[0] + fx.GetX(), at[1] + fx.GetY(), fx.GetAngle(), fx.GetHScale(),
+                        fx.GetVScale());
       }
-      const CFX& fx = areaHintFx()[(col + 11 * row) % areaHintFx().size()];
-      square.drawItem(at[0] + fx.GetX(), at[1] + fx.GetY(), fx.GetAngle(), fx.GetHScale(),
-                      fx.GetVScale());
+    }
+  }
+  VID_SetClipping(0, 0, 0, 0);
+  if (inputMode == INPUT_CHANGE) {
+    for (const int* cell : {changeFirst, changeSecond}) {
+      if (cell[0] < 0) continue;
+      cellToScreen(cell[0], cell[1], at);
+      changeSelectionAnim.Draw(at[0], at[1], 0, 1, 0);
     }
   }
   drawSelection(hit);
-  VID_SetClipping(0, 0, 0, 0);
+  drawPathHints();
+  // The border's pieces are placed round the window at the usual origin; they follow it.
+  const float dx = fieldOrigin[0] - kUsualFieldOrigin[0], dy = fieldOrigin[1] - kUsualFieldOrigin[1];
+  for (TRV_Sprite* piece : {&fieldFrameUp, &fieldFrameDown, &fieldFrameLeft, &fieldFrameRight}) {
+    float at[2];
+    piece->GetDrawXY(at);
+    piece->Draw(at[0] + dx, at[1] + dy, 0, 1, 0);
+  }
+}
+
+void T_Game::drawPathHints() {
+  const std::vector<IntPoint>& path = field.getPath();
+  const int last = static_cast<int>(path.size()) - 1;
+  if (petPathIndex >= last || pathHintSprites.size() < 4) return;
+  // 0 left, 1 right, 2 up, 3 down: the step from one path cell to the next.
+  auto direction = [](IntPoint from, IntPoint to) {
+    return to.x < from.x ? 0 : to.x > from.x ? 1 : to.y < from.y ? 2 : 3;
+  };
+  auto drawHint = [&](int index, int fxSet) {
+    const int d = direction(path[index - 1], path[index]);
+    const CFX& fx = pathHintFx[fxSet * 4 + d];
+    float at[2];
+    cellToScreen(path[index].x, path[index].y, at);
+    pathHintSprites[d]->Draw(at[0] + fx.GetX(), at[1] + fx.GetY(), fx.GetAngle(), fx.GetHScale(),
+                             fx.GetVScale());
+  };
+  if (complexPathHintTime > 0) {
+    for (int i = petPathIndex + 1; i <= last; ++i) {
+      const IntPoint cell = path[i];
+      if (cell.x < visibleCells.x1 || cell.x > visibleCells.x2 || cell.y < visibleCells.y1 ||
+          cell.y > visibleCells.y2)
+        break;
+      const int shape = field.getSquare(cell.x, cell.y).getPathShape();
+      if (shape >= 1 && shape <= 6) drawHint(i, 1);
+    }
+    return;
+  }
+  if (!petStepping && fieldAppearFx.IsFinished() && minimapAppearFx.IsFinished() &&
+      animalAppearFx.IsFinished())
+    drawHint(petPathIndex + 1, 0);
 }
 
 void T_Game::drawSelection(const std::vector<IntPoint>& hit) {

@@ -64,6 +64,7 @@ class LineSelection : public ShippedGame {
     for (int n = 1; n <= 5; ++n) setBaseElementSpriteName(n, "element_base_" + std::to_string(n));
     game_ = std::make_unique<LineGame>();
     game_->getTimer().setMaxTime(600000);
+    game_->getTimer().pause();  // play takes no time off: only what the test does counts
     Frame();  // the button is seen released before it counts
   }
   void TearDown() override {

@@ -25,6 +25,7 @@ class DevKeys : public ShippedGame {
     game_ = std::make_unique<T_StoryGame>();
     game_->getTimer().setMaxTime(100000);
     game_->getTimer().setTime(50000);
+    game_->getTimer().pause();  // play takes no time off: only what the test does counts
     Frame();  // keys are seen released before they count
   }
   void TearDown() override {
