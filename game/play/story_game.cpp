@@ -178,16 +178,10 @@ void T_StoryGame::onStartMessageDone() {
 }
 
 void T_StoryGame::updatePlaying() {
+  // The shared upkeep counts the level's time, runs the timer (not in timeless play) and
+  // ends the level; timeless play only keeps the shown time on the full timer.
   T_Game::updatePlaying();
-  if (!startInfo) return;  // no level set up: no time runs
-  const int dt = gameTimeStream.GetDelta();
-  levelTime += dt;
-  if (timeless()) {
-    timer.setDisplayedTime(timer.getTimeLeft());
-    return;
-  }
-  timer.Update(dt);
-  if (timer.isExpired()) loseLife();
+  if (timeless()) timer.setDisplayedTime(timer.getTimeLeft());
 }
 
 void T_StoryGame::updateLevelIntro() {
@@ -281,6 +275,7 @@ void T_StoryGame::updateFieldAppear() {
 }
 
 void T_StoryGame::loseLife() {
+  if (!startInfo) return;  // no level set up (a bare field in tests): nothing to lose
   addLives(-1);
   const GameModeData* record = StoryRecord();
   if (!record || record->life < 1) {
