@@ -11,6 +11,7 @@
 #include "game/core/module_manager.h"
 #include "game/play/game_factory.h"
 #include "game/screens/intro.h"
+#include "game/screens/main_menu.h"
 #include "game/screens/trophies_screen.h"
 
 namespace {
@@ -49,6 +50,8 @@ TRV_I_Module* ModuleDispatcher::buildModule(int moduleId) {
   switch (moduleId) {
     case MODULE_INTRO:
       return new T_Intro;
+    case MODULE_MAINMENU:
+      return new T_MainMenu;
     case MODULE_GAME:
       return createGameModule();  // started at the profile's level
     case MODULE_TROPHIES:

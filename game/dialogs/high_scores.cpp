@@ -10,6 +10,8 @@
 #include "game/core/game_lua.h"
 #include "game/core/user_files.h"
 
+bool highScoreEntryPending = false;
+
 namespace {
 
 constexpr const char* kFile = "highscores.lua";

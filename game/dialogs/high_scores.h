@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+// Set by a game that ends with a score to enter; the main menu reads and clears it.
+extern bool highScoreEntryPending;
+
 struct HighScoreEntry {
   std::string name;
   int score = 0;
