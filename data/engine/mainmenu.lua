@@ -57,17 +57,17 @@ menu_button("mainmenu_wallpapers", 510, 430, "Wallpapers")
 -- The options panel: a title, then a label above each control, OK at the foot. Sliders
 -- give the volumes 0 to 100; the lists' items are those of the options window.
 local MID = 610
-T.text_options_options = { MID, 80, "Options", "font_title", 2, 1 }
-local ROW = 112
-local function row(n) return ROW + (n - 1) * 60 end
+T.text_options_options = { MID, 94, "Options", "font_title", 2, 1 }
+-- The slider rows are lower than the list rows.
+local function row(n) return n <= 2 and 128 + (n - 1) * 48 or 224 + (n - 3) * 64 end
 T.text_options_music = { MID, row(1), "Music", "font_ui", 2, 1 }
-S.win_options_slider_music = { "slider_volume", MID - 112, row(1) + 22, 1, 0, 101, 50, true }
+S.win_options_slider_music = { "slider_volume", MID - 112, row(1) + 20, 1, 0, 101, 50, true }
 T.text_options_sound = { MID, row(2), "Sound", "font_ui", 2, 1 }
-S.win_options_slider_sound = { "slider_volume", MID - 112, row(2) + 22, 1, 0, 101, 50, true }
+S.win_options_slider_sound = { "slider_volume", MID - 112, row(2) + 20, 1, 0, 101, 50, true }
 local D = texts.DIALOGS
 local function list(name, from, n)
   local items = D[from] or {}
-  L["win_options_list_" .. name] = { "list_options", MID - 126, row(n) + 14, 1, "font_ui", #items, 0, true,
+  L["win_options_list_" .. name] = { "list_options", MID - 126, row(n) + 12, 1, "font_ui", #items, 0, true,
                                      unpack(items) }
 end
 T.text_options_full_screen = { MID, row(3), "Screen", "font_ui", 2, 1 }
@@ -78,22 +78,24 @@ T.text_options_custom_cursors = { MID, row(5), "Cursor", "font_ui", 2, 1 }
 list("cursors", "win_options_list_cursors_1", 5)
 T.text_options_show_tips = { MID, row(6), "Tips", "font_ui", 2, 1 }
 list("showtips", "win_options_list_showtips_1", 6)
-menu_button("button_options_ok", MID - 100, 480, "OK")
+menu_button("button_options_ok", MID - 100, 478, "OK")
 -- Kept for the panel's layout; the menu never draws it.
 menu_button("button_options_cancel", MID - 100, 540, "Cancel")
 
 -- The high-score panel: its title and the mode list, the column labels and one text per
--- column, printed once a row (rows mainmenu_data.highscores_table_dh apart); the name edit
--- takes the row of the score being named.
-T.text_highscores_gamemode = { MID, 80, "High scores", "font_title", 2, 1 }
-L.win_highscores_list_mode = { "list_options", MID - 126, 104, 1, "font_ui", 2, 0, true, "Story", "Endless" }
-T.text_highscores_name = { 504, 166, "Name", "font_ui", 1, 1 }
-T.text_highscores_score = { 740, 166, "Score", "font_ui", 4, 1 }
-T.text_highscores_numbers = { 492, 194, "", "font_ui", 4, 1 }
-T.text_highscores_names = { 504, 194, "", "font_ui", 1, 1 }
-T.text_highscores_scores = { 740, 194, "", "font_ui", 4, 1 }
+-- column, printed once a row (rows mainmenu_data.highscores_table_dh apart; names are
+-- printed from their top-left corner, numbers and scores right-aligned on the row's middle).
+-- The name edit stands on the row of the score being named, its (x, y) here being its
+-- corner's offset from that row's name.
+T.text_highscores_gamemode = { MID, 94, "High scores", "font_title", 2, 1 }
+L.win_highscores_list_mode = { "list_options", MID - 126, 118, 1, "font_ui", 2, 0, true, "Story", "Endless" }
+T.text_highscores_name = { 504, 164, "Name", "font_ui", 1, 1 }
+T.text_highscores_score = { 740, 175, "Score", "font_ui", 4, 1 }
+T.text_highscores_numbers = { 492, 204, "", "font_ui", 4, 1 }
+T.text_highscores_names = { 504, 193, "", "font_ui", 1, 1 }
+T.text_highscores_scores = { 740, 204, "", "font_ui", 4, 1 }
 E.edit_highscores_name = {
-  "edit_name", 496, 174, 1, "", "font_ui", "font_ui", "font_ui", 220, 0, true,
+  "edit_name", -14, -10, 1, "", "font_ui", "font_ui", "font_ui", 220, 0, true,
 }
 menu_button("button_highscores_ok", MID - 100, 480, "OK")
 

@@ -347,8 +347,10 @@ void T_MainMenu::updateHighScorePanel() {
       if (namePlace < HighScores::maxPosition()) {
         auto edit = std::make_unique<TRV_GUIEdit>(names::kMainMenuNameEdit);
         edit->SetText(profile->name.c_str());
-        edit->SetPosValue(columnNames.GetX(),
-                          columnNames.GetY() + static_cast<float>(namePlace - 1) * rowHeight);
+        // The edit's described position is its corner's offset from the row's name.
+        edit->SetPosValue(columnNames.GetX() + edit->GetX(),
+                          columnNames.GetY() + static_cast<float>(namePlace) * rowHeight +
+                              edit->GetY());
         edit->Record().SetEditing(true);
         setNameEdit(std::move(edit));
         HighScores::insert(mode + 1, score, profile->name);

@@ -64,7 +64,7 @@ above 0.02 "$corner" || fail "the full screen around the title is not black (mea
 toggle_window 800 600 0.5
 
 # The loading screen: the main menu is asked for at two thirds of the bar.
-wait_for_log 30 "module 1 does not exist"
+wait_for_log 30 "A0_MAINMENU.T_MainMenu: built"
 shot loading
 back=$(mean loading 0 0 800 400)
 bar=$(mean loading 210 492 200 16)
@@ -84,12 +84,13 @@ size=$(identify -format "%m %wx%h" "$user/Tamberlin_001.bmp") || fail "the scree
 picture=$(convert "$user/Tamberlin_001.bmp" -crop 800x400+0+0 +repage -colorspace gray -format "%[fx:mean]" info:)
 above "$picture" 0.5 || fail "the screenshot does not show the loading screen (mean $picture)"
 
-# That key also ended the wait: the intro fades to dark and hands over to the main menu.
-wait_for_log 30 "module 1 is not there"
+# That key also ended the wait: the intro fades to dark and hands over to the main menu,
+# which fades in from dark over its whole screen.
+wait_for_log 30 "A0_MAINMENU.updateFadeIn: shown"
 sleep 0.3
 shot after
-dark=$(mean after 0 0 800 600)
-above 0.05 "$dark" || fail "the screen is not dark after the intro (mean $dark)"
+menu=$(mean after 0 0 800 600)
+above "$menu" 0.4 || fail "the main menu does not show after the intro (mean $menu)"
 [ ! -e "$user/Tamberlin_002.bmp" ] || fail "one press wrote two screenshots"
 stop_game
 grep -qF "is_windowed = 1;" "$user/screen.lua" || fail "screen.lua does not keep the window: $(cat "$user/screen.lua")"
