@@ -124,7 +124,7 @@ game_constans.helper_button_path_reveal = {
 -- (row 6, column 6) the line's last cell; 1 marks a cell that is hit.
 game_constans.long_line_bonus = {
   -- 6 and longer: a plus round the line's last cell
-  { line_length = 6, ps_name = "stars_burst", sound_reach = "bonus_app", sound_collect = "elements_del_1",
+  { line_length = 6, ps_name = "stars_burst", sound_reach = "line_reach_1", sound_collect = "elements_del_1",
     mask = {
       {0,0,0,0,0,0,0,0,0,0,0},
       {0,0,0,0,0,0,0,0,0,0,0},
@@ -138,7 +138,7 @@ game_constans.long_line_bonus = {
       {0,0,0,0,0,0,0,0,0,0,0},
       {0,0,0,0,0,0,0,0,0,0,0} } },
   -- 8 and longer: the 3 x 3 block
-  { line_length = 8, ps_name = "stars_burst", sound_reach = "emerald_app", sound_collect = "bomb_expl",
+  { line_length = 8, ps_name = "stars_burst", sound_reach = "line_reach_2", sound_collect = "bomb_expl",
     mask = {
       {0,0,0,0,0,0,0,0,0,0,0},
       {0,0,0,0,0,0,0,0,0,0,0},
@@ -152,7 +152,7 @@ game_constans.long_line_bonus = {
       {0,0,0,0,0,0,0,0,0,0,0},
       {0,0,0,0,0,0,0,0,0,0,0} } },
   -- 10 and longer: a diamond two cells wide
-  { line_length = 10, ps_name = "burst", sound_reach = "superemerald_app", sound_collect = "bomb_expl",
+  { line_length = 10, ps_name = "burst", sound_reach = "line_reach_3", sound_collect = "bomb_expl",
     mask = {
       {0,0,0,0,0,0,0,0,0,0,0},
       {0,0,0,0,0,0,0,0,0,0,0},
@@ -166,7 +166,7 @@ game_constans.long_line_bonus = {
       {0,0,0,0,0,0,0,0,0,0,0},
       {0,0,0,0,0,0,0,0,0,0,0} } },
   -- 13 and longer: a 5 x 5 block and its row and column to the field's edge
-  { line_length = 13, ps_name = "burst", sound_reach = "superemerald_app", sound_collect = "superemerald_expl",
+  { line_length = 13, ps_name = "burst", sound_reach = "line_reach_4", sound_collect = "superemerald_expl",
     mask = {
       {0,0,0,0,0,1,0,0,0,0,0},
       {0,0,0,0,0,1,0,0,0,0,0},

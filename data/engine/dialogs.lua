@@ -30,23 +30,12 @@ FX.credits_scroll = {
 }
 
 -- The help boards: a board fades out before it loads afresh and fades in after; a
--- collected piece flies off on one of eight little spins; a star rises from each path
--- square a line opens. None moves: the window gives the place, the curves the rest.
+-- collected piece flies off on one of the game's eight collection flights (engine/fx_play.lua);
+-- a star rises from each path square a line opens.
 FX.help_field_fadeout = { stopflags = 1, lifetime = 500,
   color_a = { type = 1, param = 0, data = { 0, 255, 255, 500, 0, 0 } } }
 FX.help_field_fadein = { stopflags = 1, lifetime = 500,
   color_a = { type = 1, param = 0, data = { 0, 0, 0, 500, 255, 255 } } }
-for n = 0, 7 do
-  local turn = (n % 2 == 0 and 1 or -1) * (90 + 30 * n)
-  local grow = 1.1 + 0.05 * n
-  FX["line_base_element_coollected_" .. n] = {
-    stopflags = 1, lifetime = 450,
-    angle = { type = 1, param = 0, data = { 0, 0, 0, 450, turn, turn } },
-    hscale = { type = 1, param = 0, data = { 0, 1, 1, 150, grow, grow, 450, 0.2, 0.2 } },
-    vscale = { type = 1, param = 0, data = { 0, 1, 1, 150, grow, grow, 450, 0.2, 0.2 } },
-    color_a = { type = 1, param = 0, data = { 0, 255, 255, 250, 255, 255, 450, 0, 0 } },
-  }
-end
 FX.help_star_effect = { stopflags = 1, lifetime = 900,
   angle = { type = 1, param = 0, data = { 0, 0, 0, 900, 180, 180 } },
   hscale = { type = 1, param = 0, data = { 0, 0.3, 0.3, 250, 1.4, 1.4, 900, 0.6, 0.6 } },

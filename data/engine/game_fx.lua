@@ -99,15 +99,42 @@ FX.complex_path_hint_left = breathe()
 FX.complex_path_hint_right = breathe()
 FX.complex_path_hint_up = breathe()
 FX.complex_path_hint_down = breathe()
--- The long line's blast area glows while it is previewed.
+-- What a line would hit glows and wobbles on its square while it is previewed; the game
+-- runs four of these out of step.
 FX.area_hint = {
-  stopflags = 1, restarts = -1, lifetime = 900,
+  stopflags = 1, restarts = -1, lifetime = 900, pos = { 0, 0, 0, 0 },
+  angle = curve(0, 0, 0, 225, 6, 6, 675, -6, -6, 900, 0, 0),
+  hscale = curve(0, 1, 1, 450, 1.06, 1.06, 900, 1, 1),
   color_a = curve(0, 90, 90, 450, 200, 200, 900, 90, 90),
+}
+
+-- Texts that rise from a line's last cell and fade: the points, the combo a little later
+-- and higher, a long line's cheer slower and larger; the special figure's cheer swells in
+-- the field's middle.
+local function rise(ms, height, from_scale, to_scale)
+  local fast, slow = height * 1500 / ms, height * 500 / ms
+  return {
+    stopflags = 1, lifetime = ms,
+    motion = { type = 2, data = curve(0, -90, -90) }, -- straight up
+    velocity = curve(0, fast, fast, ms, slow, slow),
+    hscale = curve(0, from_scale, from_scale, ms / 3, to_scale, to_scale),
+    color_a = curve(0, 255, 255, ms * 2 / 3, 255, 255, ms, 0, 0),
+  }
+end
+FX.score_fly = rise(900, 50, 0.8, 1)
+FX.combo_fly = rise(1100, 80, 0.6, 1.1)
+FX.text_long_line = rise(1500, 70, 0.5, 1.2)
+FX.special_figure = {
+  stopflags = 1, lifetime = 1800, pos = { 500, 270, 500, 230 }, motion = { type = 1 },
+  velocity = curve(0, 30, 30),
+  hscale = curve(0, 0.4, 0.4, 400, 1.3, 1.3, 600, 1, 1),
+  color_a = curve(0, 0, 0, 250, 255, 255, 1300, 255, 255, 1800, 0, 0),
 }
 
 -- Frame counters: the timer's warning tick every 0.6 s, the locks' spreading every 9 s.
 FX.cnt_sound_timer_warning = { counter = { 0, 0, 0, 1, 0, -10000, 0, 1, false, 600 } }
-FX.lock_respawner = { counter = { 0, 0, 0, 1, 0, -10000, 0, 1, false, 9000 } }
+-- The locks' counter ends at its second frame, so the game sees it end and restarts it.
+FX.lock_respawner = { counter = { 0, 0, 0, 1, 0, 1, 0, 1, false, 9000 } }
 
 -- Line effects of the HUD's moving sprites.
 FX.timer_warning_pulse = {

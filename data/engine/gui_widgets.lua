@@ -28,6 +28,12 @@ T.game_text_game_over = { 500, 270, "Game over", "font_title", 2, 1 }
 T.game_text_press_any_key_to_continue = { 500, 330, "Press any key to continue", "font_ui", 2, 1 }
 T.game_text_endless_game = { 500, 230, "Endless game", "font_title", 2, 1 }
 T.game_text_great = { 500, 270, "Great!", "font_title", 2, 1 }
+-- Texts that fly from a line's last cell (their place is the effect's), and the special
+-- figure's cheer in the field's middle.
+T.score_fly = { 0, 0, "", "font_ui", 2, 1 }
+T.combo_fly = { 0, 0, "", "font_small", 2, 1 }
+T.text_long_line = { 0, 0, "", "font_title", 2, 1 }
+T.special_figure = { 0, 0, "Special figure!", "font_title", 2, 1 }
 
 -- The banner at the start of a level.
 T.game_start_level_number = { 500, 212, "", "font_title", 2, 1 }

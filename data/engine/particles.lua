@@ -49,6 +49,11 @@ ps.ORIGINAL_PS = {
   -- little, until the window closes; they leave the words readable
   levelsummary_best1 = { 0, 0, 0, 0, false, 1, 16, 12, 3, 0, "sparkle", -72, 0, "sparkle", 72, 0 },
   levelsummary_best2 = { 0, 0, 0, 0, false, 1, 12, 6, 4, 0, "sparkle", -48, 0 },
+  -- a life won: stars over the heart; a life lost: a puff
+  life_add = { 0, 0, 600, 900, true, -1, 0, 0, 0, 0, "burst", 0, 0, "stars", 0, 0 },
+  life_dec = { 0, 0, 700, 700, true, -1, 0, 0, 0, 0, "smoke", 0, 0 },
+  -- a cell of the level's special figure bursts into stars
+  special_figure = { 0, 0, 700, 1000, true, -1, 0, 0, 0, 0, "stars", 0, 0, "sparkle", 0, 0 },
   -- a piece blown up: embers and stars
   superemerald_expl = { 0, 0, 600, 800, true, -1, 0, 0, 0, 0, "burst", 0, 0, "stars", 0, 0 },
   -- an expired square bonus goes: a coin in stars, a freeze in frost, a bomb in smoke, the
@@ -58,6 +63,48 @@ ps.ORIGINAL_PS = {
   bomb_dis = { 0, 0, 600, 700, true, -1, 0, 0, 0, 0, "smoke", 0, 0 },
   path_open_dis = { 0, 0, 500, 600, true, -1, 0, 0, 0, 0, "sparkle", 0, 0 },
   box_crucher_dis = { 0, 0, 600, 700, true, -1, 0, 0, 0, 0, "smoke", 0, 0, "burst", 0, 0 },
+  -- a line's pieces go: a flash per collected element, stars for the emeralds; the trains
+  -- follow the collected pieces' flights and end with them
+  element_0 = { 0, 0, 300, 400, true, -1, 0, 0, 0, 0, "burst", 0, 0 },
+  element_1 = { 0, 0, 300, 400, true, -1, 0, 0, 0, 0, "burst", 0, 0 },
+  element_2 = { 0, 0, 300, 400, true, -1, 0, 0, 0, 0, "burst", 0, 0 },
+  element_3 = { 0, 0, 300, 400, true, -1, 0, 0, 0, 0, "burst", 0, 0 },
+  element_4 = { 0, 0, 300, 400, true, -1, 0, 0, 0, 0, "burst", 0, 0 },
+  element_emerald = { 0, 0, 500, 700, true, -1, 0, 0, 0, 0, "burst", 0, 0, "stars", 0, 0 },
+  element_superemerald = { 0, 0, 700, 900, true, -1, 0, 0, 0, 0, "burst", 0, 0, "stars", 0, 0,
+                           "sparkle", 0, 0 },
+  element_train_0 = { 0, 0, 0, 0, false, -1, 0, 0, 0, 0, "trail", 0, 0 },
+  element_train_1 = { 0, 0, 0, 0, false, -1, 0, 0, 0, 0, "trail", 0, 0 },
+  element_train_2 = { 0, 0, 0, 0, false, -1, 0, 0, 0, 0, "trail", 0, 0 },
+  element_train_3 = { 0, 0, 0, 0, false, -1, 0, 0, 0, 0, "trail", 0, 0 },
+  element_train_4 = { 0, 0, 0, 0, false, -1, 0, 0, 0, 0, "trail", 0, 0 },
+  element_del_train = { 0, 0, 0, 0, false, -1, 0, 0, 0, 0, "trail", 0, 0, "sparkle", 0, 0 },
+  -- a path square opens in glints; a bomb goes off in embers and smoke; a time freeze
+  -- trails frost on its way to the timer
+  path_opened = { 0, 0, 500, 600, true, -1, 0, 0, 0, 0, "sparkle", 0, 0 },
+  bomb_expl = { 0, 0, 700, 900, true, -1, 0, 0, 0, 0, "burst", 0, 0, "smoke", 0, 0,
+                "stars", 0, 0 },
+  freeze_train = { 0, 0, 0, 0, false, -1, 0, 0, 0, 0, "frost", 0, 0 },
+  -- square bonuses brought by a respawner: a coin in stars, a freeze in frost, a bomb in
+  -- embers, the path revealer in glints, the box destroyer in dust; a lock in frost
+  coin_app = { 0, 0, 500, 600, true, -1, 0, 0, 0, 0, "stars", 0, 0 },
+  freeze_app = { 0, 0, 500, 600, true, -1, 0, 0, 0, 0, "frost", 0, 0 },
+  bomb_app = { 0, 0, 500, 600, true, -1, 0, 0, 0, 0, "burst", 0, 0 },
+  path_open_app = { 0, 0, 500, 600, true, -1, 0, 0, 0, 0, "sparkle", 0, 0 },
+  box_crucher_app = { 0, 0, 500, 600, true, -1, 0, 0, 0, 0, "smoke", 0, 0 },
+  lock_add = { 0, 0, 600, 700, true, -1, 0, 0, 0, 0, "frost", 0, 0, "sparkle", 0, 0 },
+  -- spawned pieces: dust for boxes and stones, glints for the bonus elements
+  box_appear = { 0, 0, 500, 600, true, -1, 0, 0, 0, 0, "smoke", 0, 0 },
+  stone_appear = { 0, 0, 500, 600, true, -1, 0, 0, 0, 0, "smoke", 0, 0 },
+  destroyer_appear = { 0, 0, 500, 600, true, -1, 0, 0, 0, 0, "stars", 0, 0 },
+  bomb_appear = { 0, 0, 500, 600, true, -1, 0, 0, 0, 0, "stars", 0, 0 },
+  box_destroyer_appear = { 0, 0, 500, 600, true, -1, 0, 0, 0, 0, "stars", 0, 0 },
+  stone_destroyer_appear = { 0, 0, 500, 600, true, -1, 0, 0, 0, 0, "stars", 0, 0 },
+  bonus_score_appear = { 0, 0, 500, 600, true, -1, 0, 0, 0, 0, "stars", 0, 0 },
+  time_appear = { 0, 0, 500, 600, true, -1, 0, 0, 0, 0, "frost", 0, 0 },
+  pathopener_appear = { 0, 0, 500, 600, true, -1, 0, 0, 0, 0, "sparkle", 0, 0 },
+  pathrevealer_appear = { 0, 0, 500, 600, true, -1, 0, 0, 0, 0, "sparkle", 0, 0 },
+  cbfiller_appear = { 0, 0, 500, 600, true, -1, 0, 0, 0, 0, "swirl", 0, 0 },
   -- a trophy put in the cabinet: stars thrown up over the top shelf and one flash in the
   -- middle, placed by the emitters' own offsets (the screen adds it at 0, 0)
   trophy_awarded = { 0, 0, 900, 1100, true, -1, 0, 0, 0, 0, "stars", 230, 120, "stars", 400, 100,

@@ -96,7 +96,6 @@ PsState& State() {
   return *state;
 }
 
-
 // Lines of loading and deleting single entries stay out of the log in user-folder mode.
 bool Verbose() { return !Q_GetStateBool(Q_STATE_USER_FOLDERS); }
 
@@ -494,6 +493,14 @@ void VID_AddFX(int ps, const char* fxName, int x1, int y1, int x2, int y2) {
   VID_MovePS(ps, r->fx.GetX(), r->fx.GetY(), true);
 }
 
+void VID_SetFX(int ps, const CFX& fx) {
+  PsInstanceRec* r = Instance(ps, "VID_SetFX");
+  if (!r) return;
+  r->fx = fx;
+  r->hasFx = true;
+  VID_MovePS(ps, r->fx.GetX(), r->fx.GetY(), true);
+}
+
 void VID_StopPS(int ps, bool killParticles) {
   PsInstanceRec* r = Instance(ps, "VID_StopPS");
   if (!r) return;
@@ -634,6 +641,12 @@ int PSGroup::AddWithFx(const char* name, const char* fxName, int x1, int y1, int
                        bool autoUpdate) {
   const int slot = Add(name, x1, y1, autoUpdate);
   if (Slot* s = Launched(slot)) VID_AddFX(s->ps, fxName, x1, y1, x2, y2);
+  return slot;
+}
+
+int PSGroup::AddWithFx(const char* name, const CFX& fx, bool autoUpdate) {
+  const int slot = Add(name, static_cast<int>(fx.GetX()), static_cast<int>(fx.GetY()), autoUpdate);
+  if (Slot* s = Launched(slot)) VID_SetFX(s->ps, fx);
   return slot;
 }
 

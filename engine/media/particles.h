@@ -18,6 +18,8 @@
 // Never throws. Single-threaded: the platform's frame thread.
 #pragma once
 
+class CFX;
+
 constexpr int PS_MAX_INSTANCES = 1000;
 constexpr int PS_MAX_ORIGINALS = 500;
 constexpr int PS_MAX_SOURCES = 500;
@@ -45,6 +47,9 @@ int VID_LaunchPS(const char* name, int x, int y);  // create and start; the id o
 void VID_MovePS(int ps, float x, float y, bool moveParticles);
 // The instance follows the effect's position from now on.
 void VID_AddFX(int ps, const char* fxName, int x1, int y1, int x2, int y2);
+// The same with a copy of an effect in its current state, so a flyer made from the same
+// effect travels with the particles (a random detour is drawn once, for both).
+void VID_SetFX(int ps, const CFX& fx);
 void VID_StopPS(int ps, bool killParticles);
 void VID_StopEmissionPS(int ps);  // emission rate 0; live particles go on
 void VID_AutoUpdatePS(int ps, bool on);
@@ -72,6 +77,8 @@ class PSGroup {
   // As Add; a launched instance then follows the effect (a parked one gets none).
   int AddWithFx(const char* name, const char* fxName, int x1, int y1, int x2, int y2,
                 bool autoUpdate);
+  // As Add at the effect's position, following a copy of the effect as it stands.
+  int AddWithFx(const char* name, const CFX& fx, bool autoUpdate);
   // Launches parked slots whose delay passed; updates the rest unless they update
   // automatically, stops those whose effect ended and deletes those that are done.
   void Update();

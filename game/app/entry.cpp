@@ -21,6 +21,7 @@
 #include "game/dialogs/dialog_fx.h"
 #include "game/dialogs/high_scores.h"
 #include "game/dialogs/options_file.h"
+#include "game/play/game_factory.h"
 #include "game/screens/hotkeys.h"
 
 namespace {
@@ -154,7 +155,11 @@ int A0_Open() {
     applyOptions();
     createWindowFx();
     getActiveProfile()->setGameMode(GAMETYPE_STORY);
+#ifdef TAMBERLIN_DEV_KEYS
+    getModuleDispatcher().startModule(devStartInGame() ? MODULE_GAME : MODULE_INTRO);
+#else
     getModuleDispatcher().startModule(MODULE_INTRO);
+#endif
   });
   if (!started) return 0;
   LOG_Module(LOG_INFO, kTag, "A0_Open", "done");

@@ -129,9 +129,9 @@ inline constexpr const char* kFxElementFallStart = "element_fall_start";
 inline constexpr const char* kFxBonusAppear = "bonus_appear";
 // Each credits line scrolls on this one; the credits start over when all have ended.
 inline constexpr const char* kCreditsScrollFx = "credits_scroll";
-inline constexpr const char* kEndingEffects[] = {kFxElementFall, kFxElementFallStart,
-                                                 kFxBonusAppear, kFxIntroAppear, kFxIntroDisappear,
-                                                 kCreditsScrollFx};
+inline constexpr const char* kEndingEffects[] = {kFxElementFall,    kFxElementFallStart,
+                                                 kFxBonusAppear,    kFxIntroAppear,
+                                                 kFxIntroDisappear, kCreditsScrollFx};
 
 // Sound effects of the field.
 inline constexpr const char* kSoundElementFall = "element_fall";
@@ -233,6 +233,12 @@ inline constexpr const char* kLineSprites[] = {"timer_liquid_warning", "cb_remin
                                                "cb_reminder_effect_2", "cb_reminder_effect_3",
                                                "cb_reminder_effect_4"};
 
+// Texts that fly over the field along the effect of their own name.
+inline constexpr const char* kTextScoreFly = "score_fly";
+inline constexpr const char* kTextComboFly = "combo_fly";
+inline constexpr const char* kTextLongLine = "text_long_line";
+inline constexpr const char* kTextSpecialFigure = "special_figure";
+
 // Effects the game starts by name.
 inline constexpr const char* kEffects[] = {
     "line_back_change",
@@ -272,15 +278,21 @@ inline constexpr const char* kEffects[] = {
     "complex_path_hint_up",
     "complex_path_hint_down",
     "area_hint",
+    kTextScoreFly,
+    kTextComboFly,
+    kTextLongLine,
+    kTextSpecialFigure,
     // Frame counters.
     "cnt_sound_timer_warning",
     "lock_respawner",
 };
 
 // Particle systems (ps.ORIGINAL_PS) the game launches by name.
+inline constexpr const char* kPsSpecialFigure = "special_figure";
 inline constexpr const char* kParticleSystems[] = {
     "bomb_highlight",     "freeze_add",         "levelsummary_app_1", "levelsummary_app_2",
-    "levelsummary_app_3", "levelsummary_app_4", "levelsummary_best1", "levelsummary_best2"};
+    "levelsummary_app_3", "levelsummary_app_4", "levelsummary_best1", "levelsummary_best2",
+    "life_add",           "life_dec",           kPsSpecialFigure};
 
 // Texts of gui.TEXTS the game builds as widgets.
 inline constexpr const char* kGuiTexts[] = {
@@ -296,6 +308,10 @@ inline constexpr const char* kGuiTexts[] = {
     "game_start_level_phrase_0",
     "game_start_level_phrase_1",
     "game_start_anykey",
+    kTextScoreFly,
+    kTextComboFly,
+    kTextLongLine,
+    kTextSpecialFigure,
     kIntroLoadingText,
     kIntroAnykeyText,
 };
@@ -552,6 +568,12 @@ inline constexpr const char* kHelpScripts[] = {"help1", "help2"};
 inline constexpr const char* kHelpData = "win_help";
 inline constexpr const char* kHelpParts[] = {"part1", "part2"};
 inline constexpr const char* kBaseElementPrefix = "element_base_";
+inline constexpr const char* kHelpSprites[] = {
+    kHelpBoardBack, kHelpCursor,    kHelpCursorDown, kHelpSelection, kHelpArrows[0], kHelpArrows[1],
+    kHelpArrows[2], kHelpArrows[3], kHelpPetIdle,    kHelpPetWalk,   kHelpStar};
+// Each ends by its lifetime; the flights are these with a digit 0 to 7.
+inline constexpr const char* kHelpEffects[] = {kHelpStarFx, kHelpFadeOut, kHelpFadeIn};
+inline constexpr int kHelpCollectedVariants = 8;
 struct DialogElement {
   const char* kind;  // "BUTTONS", "LISTS", "SLIDERS" of gui_ld, or "TEXTS" of gui
   const char* name;
@@ -665,10 +687,26 @@ inline constexpr const char* kSoundTimerUnfreeze = "timer_unfreeze";
 inline constexpr const char* kSoundMenuIn = "menu_in";
 inline constexpr const char* kSoundTip = "tip";
 inline constexpr const char* kSoundMenuMoveNormal = "menu_move_normal";
-inline constexpr const char* kSounds[] = {
-    kSoundElementFall,   kSoundPathOpen,   kSoundBonusDel,       kSoundTimerFreeze,
-    kSoundTimerUnfreeze, kSoundMenuIn,     kSoundMenuMoveNormal, kMusicMenu,
-    kSoundSummaryAppear, kSoundSummaryBest, kSoundTip};
+inline constexpr const char* kSoundSpecialFigure = "special_figure";
+// "element_select_0" and on: one of them, picked at random, sounds as a line grows.
+inline constexpr int kSelectSoundCount = 5;
+inline constexpr const char* kSounds[] = {kSoundElementFall,
+                                          kSoundPathOpen,
+                                          kSoundBonusDel,
+                                          kSoundTimerFreeze,
+                                          kSoundTimerUnfreeze,
+                                          kSoundMenuIn,
+                                          kSoundMenuMoveNormal,
+                                          kSoundSpecialFigure,
+                                          "element_select_0",
+                                          "element_select_1",
+                                          "element_select_2",
+                                          "element_select_3",
+                                          "element_select_4",
+                                          kMusicMenu,
+                                          kSoundSummaryAppear,
+                                          kSoundSummaryBest,
+                                          kSoundTip};
 
 // The game's constants, the global table `game_constans` of the game data, by form. The
 // game reads every key when it is built, so a missing one stops the build, not the play.
@@ -745,10 +783,12 @@ inline constexpr int kLongLineMaskSize = 11;
 inline constexpr const char* kStoryLevelTable = "story_level";
 inline constexpr const char* kEndlessLevelTable = "endless_level";
 
-// Tips the game shows in play (the tips table's keys); each must be shown one time only,
-// or it would open again on every frame its condition holds.
+// The tips table's keys by tip id. Each tip the game shows in play must be shown one time
+// only, or it would open again on every frame its condition holds; the rest are shown
+// elsewhere (the mosaic's) or only in a timeless level (NOTIME).
 inline constexpr const char* kTipsTable = "WinTips";
-inline constexpr const char* kPlayTips[] = {
+inline constexpr int kTipCount = 33;
+inline constexpr const char* kTipKeys[kTipCount] = {
     "HELLO",
     "GOAL",
     "CLICK",
@@ -779,8 +819,92 @@ inline constexpr const char* kPlayTips[] = {
     "STONE",
     "HELPER_REMINDER",
     "PROGRESS",
+    "NOTIME",
+    "MOSAIC",
     "LONG_LINE",
 };
+inline constexpr const char* kTipsNotInPlay[] = {"NOTIME", "MOSAIC"};
+
+// Line resolution and the square actions.
+// The flights of collected elements: "line_base_element_coollected_0" .. "_7" toward the
+// score, "line_base_element_jar_coollected_0" .. "_2" toward the jars; each carries an
+// element's picture and its train of particles.
+// The help window's boards fly their pieces on the same eight.
+inline constexpr const char* kFxLineCollectedPrefix = kHelpCollectedFx;
+inline constexpr int kFxLineCollectedCount = kHelpCollectedVariants;
+inline constexpr const char* kFxJarLineCollectedPrefix = "line_base_element_jar_coollected_";
+inline constexpr int kFxJarLineCollectedCount = 3;
+// "element_0" .. "element_4" burst where a basic element of colour 1 .. 5 is collected;
+// "element_train_0" .. "element_train_4" follow its flight.
+inline constexpr const char* kPsElementPrefix = "element_";
+inline constexpr const char* kPsElementTrainPrefix = "element_train_";
+inline constexpr const char* kPsEmeraldCollected = "element_emerald";
+inline constexpr const char* kPsSuperEmeraldCollected = "element_superemerald";
+inline constexpr const char* kPsDelTrain = "element_del_train";
+inline constexpr const char* kPathOpened = "path_opened";  // particles, sprite and effect
+inline constexpr const char* kFxBlastLeft = "bomb_exlposion_left";
+inline constexpr const char* kFxBlastRight = "bomb_exlposion_right";
+inline constexpr const char* kFxBlastCentre = "bomb_exlposion_center";
+inline constexpr const char* kPsBombExplosion = "bomb_expl";
+inline constexpr const char* kSoundBombExplosion = "bomb_expl";
+inline constexpr const char* kSoundSweep = "superemerald_expl";
+inline constexpr const char* kSoundSuperEmeraldAward = "superemerald_app";
+inline constexpr const char* kSoundEmeraldAward = "emerald_app";
+inline constexpr const char* kSoundElementsDelPrefix = "elements_del_";
+inline constexpr int kSoundElementsDelCount = 3;
+inline constexpr const char* kSoundBonusTake = "bonus_take";
+inline constexpr const char* kSoundPathRevealer = "bonus_pathrevealer_open";
+inline constexpr const char* kSoundPathOpener = "bonus_pathopener_open";
+inline constexpr const char* kSpriteScoreFlight = "bonus_score";
+inline constexpr const char* kFxScoreFlight = "bonus_score_fly";
+inline constexpr const char* kSpriteFreezeFlight = "bonus_freeze";
+inline constexpr const char* kFxFreezeFlight = "bonus_time_fly";
+inline constexpr const char* kPsFreezeTrain = "freeze_train";
+inline constexpr const char* kSpriteComboFillerFlight = "bonus_cbfiller";
+inline constexpr const char* kFxComboFillerFlight = "bonus_cbfiller_fly";
+inline constexpr const char* kPathOpenEffect = "path_open_effect";  // sprite and effect
+// What a spawned piece appears with: an overlay effect and particles of one name, a sound.
+struct SpawnLook {
+  int firstKind, lastKind;
+  const char* appear;
+  const char* sound;
+};
+inline constexpr SpawnLook kSpawnLooks[] = {
+    {2, 5, "box_appear", "box_app"},
+    {12, 12, "stone_appear", "stone_add"},
+    {13, 19, "destroyer_appear", "bonus_app"},
+    {20, 20, "bomb_appear", "bonus_app"},
+    {21, 21, "box_destroyer_appear", "bonus_app"},
+    {24, 24, "stone_destroyer_appear", "bonus_app"},
+    {25, 25, "bonus_score_appear", "bonus_app"},
+    {26, 26, "time_appear", "bonus_app"},
+    {27, 27, "pathopener_appear", "bonus_app"},
+    {28, 28, "pathrevealer_appear", "bonus_app"},
+    {29, 29, "cbfiller_appear", "bonus_app"},
+};
+// A respawned square bonus appears with particles by its kind 1 to 5 and "bonus_app"; a
+// lock with its item effect "lock_appear", the particles "lock_add" and "lock_app", as a
+// spreading lock does.
+inline constexpr const char* kBonusAppearParticles[] = {"coin_app", "freeze_app", "bomb_app",
+                                                        "path_open_app", "box_crucher_app"};
+inline constexpr const char* kSoundBonusAppear = "bonus_app";
+inline constexpr const char* kFxLockAppear = "lock_appear";
+inline constexpr const char* kPsLockAdd = "lock_add";
+inline constexpr const char* kSoundLockAppear = "lock_app";
+inline constexpr const char* kFxLockRespawner = "lock_respawner";  // a counter that ends
+// Every fixed name above, for the data checker.
+inline constexpr const char* kPlayEndingEffects[] = {
+    kFxLockAppear,  kPathOpened,     kFxBlastLeft,         kFxBlastRight,  kFxBlastCentre,
+    kFxScoreFlight, kFxFreezeFlight, kFxComboFillerFlight, kPathOpenEffect};
+inline constexpr const char* kPlayParticleSystems[] = {
+    kPsEmeraldCollected, kPsSuperEmeraldCollected, kPsDelTrain, kPathOpened,
+    kPsBombExplosion,    kPsFreezeTrain,           kPsLockAdd};
+inline constexpr const char* kPlaySprites[] = {kPathOpened, kSpriteScoreFlight, kSpriteFreezeFlight,
+                                               kSpriteComboFillerFlight, kPathOpenEffect};
+inline constexpr const char* kPlaySounds[] = {
+    kSoundBombExplosion, kSoundSweep,       kSoundSuperEmeraldAward,
+    kSoundEmeraldAward,  kSoundBonusTake,   kSoundPathRevealer,
+    kSoundPathOpener,    kSoundBonusAppear, kSoundLockAppear};
 
 // The trophies screen. Trophy n from 1 has its large picture "trophy_<n>", its caption
 // texts.NEW_TROPHIES "trophy<n>" and its ways "new_trophy_disappear_<n>" (from the middle

@@ -44,7 +44,9 @@ BonusActivation SQ_Bonus_Simple::activate(int) {
       return {nullptr, SQA_PATH_REVEALER, 0, false};
     case BONUS_BOX_DESTROYER:
       return {nullptr, SQA_BOX_DESTROYER, 0, false};
-    default:  // the bomb token yields nothing of its own
+    case BONUS_BOMB:  // a bomb token blows up where its element is taken
+      return {nullptr, SQA_BOMB, 0, false};
+    default:
       return {};
   }
 }

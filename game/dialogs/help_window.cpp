@@ -18,7 +18,6 @@ constexpr int kCell = T_GameField_Square::kCellSize;
 constexpr int kHalf = T_GameField_Square::kPieceOffset;
 constexpr int kBoards = 2;
 constexpr int kBasicColors = 5;
-constexpr int kFlyVariants = 8;
 // The arrows' frames are 24 x 40 (left, right) and 40 x 24 (up, down), drawn astride the
 // border between a selected cell and the next.
 constexpr int kArrowHalf = 12, kArrowInset = 5;
@@ -175,8 +174,8 @@ void QHelpWindow::collectSelection(int i) {
     T_GameField_Square& square = field.getSquare(c.x, c.y);
     const float x = static_cast<float>(px + kCell * c.x + kHalf);
     const float y = static_cast<float>(py + kCell * c.y + kHalf);
-    const std::string fly =
-        std::string(names::kHelpCollectedFx) + std::to_string(RND_Below(kFlyVariants));
+    const std::string fly = std::string(names::kHelpCollectedFx) +
+                            std::to_string(RND_Below(names::kHelpCollectedVariants));
     flyers.add(createProlongedDrawer(std::shared_ptr<TRV_Sprite>(square.cloneItemSprite()),
                                      CFX(fly.c_str(), x, y, x, y)));
     if (i == 1 && square.getPathShape() != PATH_NONE) {

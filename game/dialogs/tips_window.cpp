@@ -9,42 +9,6 @@
 #include "game/core/game_lua.h"
 #include "game/core/profile_manager.h"
 
-const char* const TipKeys[TIP_COUNT] = {
-    "HELLO",
-    "GOAL",
-    "CLICK",
-    "PATH",
-    "WALK",
-    "HIDDEN_EXIT",
-    "TIMER",
-    "SPECIAL_FIGURE",
-    "HELPER_1",
-    "HELPER_2",
-    "HELPER_3",
-    "HELPER_4",
-    "BONUS_COIN",
-    "BONUS_DESTOYER",
-    "BONUS_BOMB",
-    "BONUS_BOX_DESTOYER",
-    "BONUS_STONE_DESTOYER",
-    "BONUS_TIME",
-    "BONUS_PATH_OPENER",
-    "BONUS_PATH_REVEALER",
-    "BONUS_CB_FILLER",
-    "BOX_1",
-    "BOX_2",
-    "BOX_3",
-    "BOX_COLOR",
-    "JAR",
-    "LOCK",
-    "STONE",
-    "HELPER_REMINDER",
-    "PROGRESS",
-    "NOTIME",
-    "MOSAIC",
-    "LONG_LINE",
-};
-
 namespace {
 
 namespace names = data_names;

@@ -22,10 +22,11 @@
 #include "engine/gui/trv_gui_button.h"
 #include "engine/gui/trv_window.h"
 #include "engine/media/trv_sprite.h"
+#include "game/core/data_names.h"
 
-enum { TIP_COUNT = 33 };
+enum { TIP_COUNT = data_names::kTipCount };
 // Tip keys by tip id.
-extern const char* const TipKeys[TIP_COUNT];
+inline constexpr const auto& TipKeys = data_names::kTipKeys;
 
 class WinTips : public TRV_Window {
  public:

@@ -21,6 +21,7 @@ constexpr TRV_Color kShadeColor(80, 0, 0, 0);
 constexpr int kScreenW = 800, kScreenH = 600;
 // Where a time freeze's sparkle bursts, from the timer panel's offset.
 constexpr float kFreezeBurstX = 587, kFreezeBurstY = 577;
+constexpr float kAreaHintPhase = 0.23f;  // s between the four shakes of a line's preview
 
 // Keyboard slots of the game's letter keys and of the right Shift (which the input layer
 // folds into the left one, so that binding never fires).
@@ -110,7 +111,7 @@ T_Game::T_Game()
       gameTimeStream(Main()),
       field(&gameTimeStream),
       lockRespawnStream(&gameTimeStream),
-      lockRespawnCounter("lock_respawner", &lockRespawnStream),
+      lockRespawnCounter(data_names::kFxLockRespawner, &lockRespawnStream),
       petMotion(0, 0, 0, kPetSpeed, kStepLength, &gameTimeStream),
       scrollMotion(0, 0, 0, kPetSpeed, kStepLength, &gameTimeStream),
       lineBackChangeFx("line_back_change", Main()),
@@ -222,8 +223,11 @@ T_Game::T_Game()
   for (const char* name : kPathHintSprites) pathHintSprites.push_back(MakeSprite(name));
 
   longLineBonuses() = constants.long_line_bonus;
-  for (CFX& fx : areaHintFx())
-    fx.Load("area_hint", FX_NOT_GIVEN, FX_NOT_GIVEN, FX_NOT_GIVEN, FX_NOT_GIVEN);
+  // Out of step, so that neighbouring squares do not shake as one.
+  for (size_t i = 0; i < areaHintFx().size(); ++i) {
+    areaHintFx()[i].Load("area_hint", FX_NOT_GIVEN, FX_NOT_GIVEN, FX_NOT_GIVEN, FX_NOT_GIVEN);
+    areaHintFx()[i].Update(kAreaHintPhase * static_cast<float>(i));
+  }
 }
 
 T_Game::~T_Game() {
@@ -241,25 +245,21 @@ void T_Game::beginLevel(int level) {
   requestView(VIEW_LEVEL_INTRO);
 }
 
-void T_Game::Process() {
-  flyingTexts.update();
-  overlayFlyers.update();
-}
-
-// Empty until the HUD drawing, the jars, the line collection, the playing upkeep and the
-// combo bar are built on the field.
+// Empty until the HUD drawing, the jars and the combo bar are built on the field.
 void T_Game::drawTimer(float, float) {}
 
 void T_Game::drawLives(float, float) {}
 
 void T_Game::feedJar(int, int) {}
 
-void T_Game::collectLine() {}
-
-void T_Game::updatePlaying() {}
-
-void T_Game::queueSquareAction(int code, int col, int row) {
-  squareActions.push_back({code, col, row});
+// Until the rest of the playing upkeep is built: the path opener, the refill after the
+// destroyers, the locks spreading, and the pieces of the window falling and settling.
+void T_Game::updatePlaying() {
+  const int dt = gameTimeStream.GetDelta();
+  stepPathOpener(dt);
+  updateBonusEffectDelay(dt);
+  if (pathOpenerDelay == 0) spreadLocks();
+  field.update(visibleCells.x1, visibleCells.y1, visibleCells.x2, visibleCells.y2);
 }
 
 void T_Game::cellToScreen(int col, int row, float out[2]) const {

@@ -15,6 +15,7 @@
 
 #include <array>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -35,8 +36,11 @@
 #include "game/core/game_timer.h"
 #include "game/core/hairline.h"
 #include "game/core/int_geometry.h"
+#include "game/core/item_respawner.h"
 #include "game/core/running_game.h"
 #include "game/dialogs/level_summary_window.h"
+#include "game/dialogs/exit_window.h"
+#include "game/dialogs/ingame_window.h"
 #include "game/play/game_constants.h"
 
 // Game states (update slots 16 to 21 are states 2 to 7), views (draw slots 22 to 27) and
@@ -60,7 +64,8 @@ enum {
   VIEW_LIFE_LOST = 4,
   VIEW_GAME_OVER = 5,
 };
-enum { INPUT_NONE = 0, INPUT_LINE = 1, INPUT_CHANGE = 2 };
+// INPUT_BONUS_CURSOR only selects the second helper's cursor; it runs no field input.
+enum { INPUT_NONE = 0, INPUT_LINE = 1, INPUT_CHANGE = 2, INPUT_BONUS_CURSOR = 3 };
 
 struct SquareAction {
   int code, col, row;
@@ -122,13 +127,16 @@ class T_Game : public TRV_I_Module, public IRunningGame {
 
   // Slots 0 to 4: the module's.
   void Process() override;
+  // The first request opens the exit question and answers no; one while it is open, yes.
+  bool OnCloseRequest() override;
 
   // Slots 5 to 27.
   virtual void drawTimer(float x, float y);
   virtual void drawLives(float x, float y);
   virtual void onLineResolved() {}
   void feedJar(int color, int count) override;
-  virtual void collectLine();
+  // The cells of a released line leave the field.
+  virtual void collectLine(std::span<const IntPoint> cells);
   // The modes' own slots: empty until each mode's level set-up, states and views are
   // built; startLevel is each mode's from the start.
   virtual void setupLevel(int) {}
@@ -143,12 +151,24 @@ class T_Game : public TRV_I_Module, public IRunningGame {
   virtual void levelComplete() {}
   virtual void updateLifeLost() {}
   virtual void updateGameOver() {}
-  virtual void drawPlaying() {}
+  virtual void noMovesSequence() {}
+  virtual void updateTrophyPause() {}
+  virtual void drawPlaying() { drawField(); }
   virtual void drawLevelIntro() {}
   virtual void drawFieldAppear() {}
   virtual void drawLevelEnd() {}
   virtual void drawLifeLost() {}
   virtual void drawGameOver() {}
+
+  // The square actions queued so far, in waves until none is left; each touches only the
+  // visible window. A bomb works what it set off at once, before the rest of its wave.
+  void workSquareActions();
+  // Puts a new piece on a cell (a colour drawn where the kind has one), with its appearance.
+  void spawnElement(int col, int row, int kind);
+  void startPathOpener();
+  void startPathRevealer();
+  // Blocks line input and the refill after a line until the destroyers' effects are over.
+  void setBonusEffectDelay();
 
   // The running game.
   void queueSquareAction(int code, int col, int row) override;
@@ -160,9 +180,34 @@ class T_Game : public TRV_I_Module, public IRunningGame {
   void addComboCharge(int amount) override;
 
   // Requests that take effect at the start of the next Process; the last of each kind holds.
-  void requestInputMode(int mode) { pendingInputMode = mode; }
+  // The input mode's cursor changes at once (1 menu, 2 and 3 the helpers'; others none).
+  void requestInputMode(int mode);
   void requestState(int state) { pendingState = state; }
   void requestView(int view) { pendingView = view; }
+
+  // Colours join a line when neither is -1 and they are equal or one is the wildcard 0.
+  static bool colorsMatch(int a, int b) {
+    return a != -1 && b != -1 && (a == b || a == 0 || b == 0);
+  }
+  static bool isAdjacent(int x1, int y1, int x2, int y2) {
+    return fourAdjacent({x1, y1}, {x2, y2});
+  }
+  // The window's pixels on the screen, and the cells it shows at the current scroll.
+  IntRect visibleFieldRect() const;
+  void updateVisibleCells();
+  const IntRect& getVisibleCells() const { return visibleCells; }
+  // The pet moves one cell (0 up, 1 left, 2 down, 3 right); the view may follow.
+  void startPetStep(int direction);
+  void playMusicNumber(int n);
+  void addLives(int delta);
+  void spendComboCharge();
+  void awardTrophy(int trophy);
+  // The cell under a screen pixel at the current origin and scroll.
+  IntPoint screenToCell(int x, int y) const;
+#ifdef TAMBERLIN_DEV_KEYS
+  // Test start: the level's field from its table, and play at once.
+  void devStartPlaying();
+#endif
 
   const T_GameConstants& getConstants() const { return constants; }
   T_Timer& getTimer() { return timer; }
@@ -177,14 +222,98 @@ class T_Game : public TRV_I_Module, public IRunningGame {
   GameField& getField() { return field; }
   const std::string& getTimeBonusMask() const { return timeBonusMask; }
   const std::vector<SquareAction>& getSquareActions() const { return squareActions; }
+  const std::vector<IntPoint>& getSelection() const { return selection; }
+  int getLineColor() const { return lineColor; }
+  int getComboCount() const { return comboCount; }
+  int getBestCombo() const { return bestCombo; }
+  int getLineScore() const { return lineScore; }
+  int getLongestLine() const { return longestLine; }
+  bool wasSpecialFigureMade() const { return specialFigureMade; }
+  const float* getScroll() const { return scroll; }
+  bool isScrolling() const { return scrollMoving; }
   HairlineList& getOverlayFlyers() { return overlayFlyers; }
   bool isFreezeShown() const { return freezeShown; }
   // Shown by the story game when a level is won; it lives as long as the game.
   QLevelSummaryWindow& getLevelSummaryWindow() { return levelSummaryWindow; }
+  bool isIngameMenuShown() const { return ingameWindowShown; }
+  bool isExitQuestionShown() const { return exitWindowShown; }
 
  protected:
   // What startLevel does in every mode: the level's number, its set-up, then the intro.
   void beginLevel(int level);
+
+  // Line input, once a frame in INPUT_LINE.
+  void handleLineInput();
+  void selectionStep();
+  void releaseLine();
+  // The line score and the combo from the selection.
+  void scoreLine();
+  void awardLineScore();
+  // The released line against the field: its cells collected, locks, path, neighbours,
+  // the square actions its pieces queued, the long-line blast, the award at its end, jars.
+  void resolveLine();
+  void checkSpecialFigure();
+  // After the refill: the level's respawners may bring an element or a square bonus each,
+  // never onto the pet's cell.
+  void respawnAfterLine();
+  // Each frame in play: the counter runs faster the more groups of locks the window shows;
+  // when it ends one group, in turn, grows a lock next to it.
+  void spreadLocks();
+  struct LockEntry {
+    int col, row, label;
+  };
+  // Gives unlabelled locks the label of a labelled lock beside them, until none changes.
+  void labelLockGroups(std::vector<LockEntry>& locks);
+  // A square bonus put on a cell with its appearance.
+  void attachBonusWithLook(IntPoint cell, int kind);
+  // One square action; answers whether it was a bomb.
+  bool workSquareAction(const SquareAction& action);
+  void sweep(int code, int col, int row);
+  void workBomb(int col, int row);
+  void boxDestroyerWave(int col, int row);
+  void stoneDestroyerWave(int col, int row);
+  // Every square of the window gets an item event; the refill waits for what it destroys.
+  void sendWindowEvent(int code);
+  void randomDestroyer(int col, int row);
+  void randomColorDestroyer(int col, int row);
+  // The basic elements without a square bonus in the window (of one colour unless 0) get
+  // the destroy event, at most squares_affected_by_random_destroyer of them.
+  void destroyRandomElements(int color);
+  void longLineBlast(int col, int row);
+  void startScoreFlight(int col, int row);
+  void startFreezeFlight(int col, int row);
+  void startComboFillerFlight(int col, int row);
+  // Per frame in play: the path opener's next square, and the refill once the destroyers'
+  // effects are over.
+  void stepPathOpener(int dtMs);
+  void updateBonusEffectDelay(int dtMs);
+  // A cell's centre on the screen, in whole pixels.
+  IntPoint cellCentre(IntPoint cell) const;
+  // A flying copy of a cell's piece from its centre along an effect of that name.
+  void flyCellCopy(IntPoint cell, const char* fxName);
+  // A sprite of a name flying from a point along an effect of a name.
+  void flySprite(const char* sprite, const char* fxName, IntPoint from);
+  // The line's award at its last cell: from the super table for a line long enough for it,
+  // else from the ordinary one.
+  void awardLineEnd();
+  // The visible window's squares, clipped to it, with the selection over them.
+  void drawField();
+  // The cells a line released now would hit (its bonus elements' reach, its long-line
+  // area, its own cells), none of them grass; none while it would not be collected.
+  std::vector<IntPoint> previewHitCells();
+  void drawSelection(const std::vector<IntPoint>& hit);
+#ifdef TAMBERLIN_DEV_KEYS
+  void handleDevKeys();
+#endif
+  void runStateUpdate();
+  void drawView();
+  // An open dialog runs in place of play; answers whether one did.
+  bool processDialogs();
+  void drawDialogs();
+  // Appends a cell to the selection, its colour fixing the line's when still open.
+  void appendToSelection(IntPoint cell);
+  bool inSelection(IntPoint cell) const;
+  T_GameField_Square& squareAt(IntPoint cell) { return field.getSquare(cell.x, cell.y); }
 
   // Owned drawables set per level; released last.
   std::unique_ptr<TRV_Sprite> backgroundSprite, nextBackgroundSprite;
@@ -273,9 +402,11 @@ class T_Game : public TRV_I_Module, public IRunningGame {
   ButtonLookRelease menuButtonLook{data_names::kGameMenuLook};  // before the button goes
   TRV_GUIText scoreText, livesText, goText, timeBonusText, timeOutText, gameOverText;
   TRV_GUIText pressAnyKeyText, mapNumberText;
+  QExitWindow exitWindow;
+  TIngameWindow ingameWindow;
   TRV_Act actSelect, actLeftClick, actRightClick, actAnyKey, actAnyButton, actEscape, actShift;
   TRV_Act actLeft, actRight, actL, actM, actT, actZ;
-  int lineScore = 0, pathOpenerDelay = 0;
+  int lineScore = 0, pathOpenerDelay = 0, lineLockCount = 0;
   int pathOpenerLeft = 0, pathOpenerNext = 0;
   Countdown sequenceCountdown{-1};
   int fieldAppearPhase = 0, levelIntroPhase = 0, levelEndPhase = 0, lifeLostPhase = 0;
@@ -290,9 +421,22 @@ class T_Game : public TRV_I_Module, public IRunningGame {
   int shuffleState = 0;
   HairlineList flyingTexts, overlayFlyers;
   std::vector<SquareAction> squareActions;
+  // The level's respawners, set by its set-up.
+  std::vector<T_SquareElementRespawner> elementRespawners;
+  std::vector<T_SquareBonusRespawner> bonusRespawners;
   EngineHandle<VID_DeletePS> bombHighlightPS;  // launched last, deleted first
   EngineHandle<VID_DeleteSprite> shadeSprite;  // 800 x 600 translucent black under a dialog
 };
 
 // The four "area_hint" effects, started again at every game's construction.
 std::array<CFX, 4>& areaHintFx();
+
+// A copy of the long-line record with the largest length a line of `length` cells reaches;
+// line_length -1 when it reaches none.
+LongLineBonus findLongLineBonus(int length);
+// The names of a collected element's flight: toward the score, or toward the jars.
+std::string randomLineCollectedFxName();
+std::string randomJarLineCollectedFxName();
+// A selection grew or shrank to `length` cells: one of the select sounds, and a record's
+// reach sound when the length is exactly its threshold.
+void playSelectSound(int length);

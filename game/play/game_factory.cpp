@@ -1,5 +1,7 @@
 #include "game/play/game_factory.h"
 
+#include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <memory>
 #include <new>
@@ -24,6 +26,13 @@ void BackToMainMenu() {
 
 }  // namespace
 
+#ifdef TAMBERLIN_DEV_KEYS
+bool devStartInGame() {
+  const char* start = std::getenv("TAMBERLIN_DEV_START");
+  return start && std::strcmp(start, "game") == 0;
+}
+#endif
+
 T_Game* getNewGame(int type) {
   switch (type) {
     case GAMETYPE_STORY:
@@ -46,6 +55,9 @@ TRV_I_Module* createGameModule() {
     if (!game) return nullptr;
     const GameModeData* record = profile ? profile->getModeRecord() : nullptr;
     game->startLevel(record && record->current_level > 0 ? record->current_level : 1);
+#ifdef TAMBERLIN_DEV_KEYS
+    if (devStartInGame()) game->devStartPlaying();
+#endif
     return game.release();
   } catch (const std::exception& e) {
     LOG_Module(LOG_ERROR, kTag, "createGameModule", "the game was not built: %s", e.what());

@@ -14,3 +14,9 @@ T_Game* getNewGame(int type);
 // mode's record. A game that cannot be built or started is logged once and the player is
 // sent back to the main menu; no game is left.
 TRV_I_Module* createGameModule();
+
+#ifdef TAMBERLIN_DEV_KEYS
+// The test start: with TAMBERLIN_DEV_START=game the program opens on the game, at the
+// current level, already playing.
+bool devStartInGame();
+#endif

@@ -96,6 +96,16 @@ class DialogsDisplay : public ShippedDisplay {
 bool IsParchment(const fixture::Rgb& c) { return c.r > 235 && c.g > 220 && c.b > 195; }
 bool IsInk(const fixture::Rgb& c) { return c.r < 140 && c.g < 110 && c.b < 90; }
 
+// Printed pixels inside window n's frame, every other pixel, down to bottom pixels above
+// its lower edge.
+int InkInside(const fixture::SnapshotBmp& shot, int n, int bottom = 14) {
+  int ink = 0;
+  for (int y = WIN_GetDescY(n) + 14; y < WIN_GetDescY2(n) - bottom; y += 2)
+    for (int x = WIN_GetDescX(n) + 14; x < WIN_GetDescX2(n) - 14; x += 2)
+      ink += IsInk(shot.At(x, y));
+  return ink;
+}
+
 TEST_F(DialogsDisplay, EachDialogShowsItsFrameAndWordsOverTheBackdrop) {
   QMessageWindow message;
   message.setMessage("options_restart");
@@ -152,11 +162,7 @@ TEST_F(DialogsDisplay, ThePlayerDialogsShowTheirNames) {
     const fixture::SnapshotBmp shot = Shoot(*dialog, name);
     ASSERT_TRUE(shot.Valid());
     const int n = dialog->GetWindowNumber();
-    int ink = 0;
-    for (int y = WIN_GetDescY(n) + 14; y < WIN_GetDescY2(n) - 14; y += 2)
-      for (int x = WIN_GetDescX(n) + 14; x < WIN_GetDescX2(n) - 14; x += 2)
-        ink += IsInk(shot.At(x, y));
-    EXPECT_GT(ink, 40);
+    EXPECT_GT(InkInside(shot, n), 40);
   }
   // The highlight stands behind the selected row (the second) and no other.
   const fixture::SnapshotBmp shot = Shoot(profiles, "profiles");
@@ -174,11 +180,7 @@ TEST_F(DialogsDisplay, TipsShowTheirWordsAndPointAtTheirSpot) {
   const fixture::SnapshotBmp shot = Shoot(*timer, "tip_timer");
   ASSERT_TRUE(shot.Valid());
   const int n = timer->GetWindowNumber();
-  int ink = 0;
-  for (int y = WIN_GetDescY(n) + 14; y < WIN_GetDescY2(n) - 14; y += 2)
-    for (int x = WIN_GetDescX(n) + 14; x < WIN_GetDescX2(n) - 14; x += 2)
-      ink += IsInk(shot.At(x, y));
-  EXPECT_GT(ink, 40);
+  EXPECT_GT(InkInside(shot, n), 40);
   // The arrow's honey between the window's corner and the spot.
   const fixture::Rgb mid = shot.At(500 - 28, 552 - 29);
   EXPECT_TRUE(mid.r > 200 && mid.g > 120 && mid.b < 140)
@@ -199,11 +201,7 @@ TEST_F(DialogsDisplay, TheCreditsScrollInsideTheirWindow) {
   });
   ASSERT_TRUE(shot.Valid());
   const int n = credits.GetWindowNumber();
-  int ink = 0;
-  for (int y = WIN_GetDescY(n) + 14; y < WIN_GetDescY2(n) - 70; y += 2)
-    for (int x = WIN_GetDescX(n) + 14; x < WIN_GetDescX2(n) - 14; x += 2)
-      ink += IsInk(shot.At(x, y));
-  EXPECT_GT(ink, 40);
+  EXPECT_GT(InkInside(shot, n, 70), 40);
 }
 
 // The help with both demonstrations under way: the boards' pieces, a line being drawn and

@@ -13,6 +13,8 @@
 #include "game/core/field_origin.h"
 #include "game/core/module_manager.h"
 #include "game/core/running_game.h"
+#include "game/dialogs/exit_window.h"
+#include "game/dialogs/ingame_window.h"
 #include "game/play/endless_game.h"
 #include "game/play/game_factory.h"
 #include "game/play/game_start_info.h"
@@ -66,6 +68,12 @@ class GameObject : public ShippedGame {
 };
 
 TEST_F(GameObject, BuiltOnTheShippedDataAndDestroyedLeavesNothingBehind) {
+  // The dialogs' frames and button looks stay loaded for every screen once a dialog loaded
+  // them; the game's own take is what must come back.
+  {
+    QExitWindow exit;
+    TIngameWindow menu;
+  }
   const FreeSlots before = ProbeFreeSlots();
   const size_t logFrom = Log().size();
   std::unique_ptr<T_Game> game(getNewGame(GAMETYPE_STORY));
@@ -266,7 +274,10 @@ TEST_F(GameObject, TheDispatcherBuildsTheGameAtTheProfilesLevel) {
   auto* game = dynamic_cast<T_StoryGame*>(dispatcher.getCurrentModule());
   ASSERT_NE(game, nullptr);
   EXPECT_EQ(game->getLevelNumber(), 1);
-  EXPECT_EQ(game->getPendingState(), GS_LEVEL_INTRO);
+  // The dispatcher ran the game's first frame, which took up the level's requests.
+  EXPECT_EQ(game->getGameState(), GS_LEVEL_INTRO);
+  EXPECT_EQ(game->getViewState(), VIEW_LEVEL_INTRO);
+  EXPECT_EQ(game->getInputMode(), INPUT_NONE);
 
   getActiveProfile()->getModeRecord()->current_level = 4;
   queue.pushCommand(CMD_CREATE_MODULE, MODULE_GAME);

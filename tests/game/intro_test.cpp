@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/core/timing.h"
 #include "game/app/module_dispatcher.h"
 #include "game/core/module_manager.h"
 #include "tests/game/game_run_fixture.h"
@@ -151,8 +152,11 @@ TEST_F(IntroRun, WaitWithoutAClickIsNotSkippedByAClickDuringTheFadeIn) {
   Shorten(300, 50);
   AppendTo("q_engine_data.lua", "FX.intro_appear.lifetime = 200");
   static std::vector<IntroFrame>* seen;
+  static int* waitedMs;
   std::vector<IntroFrame> frames;
+  int waited = 0;
   seen = &frames;
+  waitedMs = &waited;
   g_quitAtFrame = 3600;
   g_eachFrame = [] {
     auto* intro = dynamic_cast<T_Intro*>(getModuleDispatcher().getModule(MODULE_INTRO));
@@ -161,15 +165,15 @@ TEST_F(IntroRun, WaitWithoutAClickIsNotSkippedByAClickDuringTheFadeIn) {
       return;
     }
     seen->push_back({intro->getState(), intro->getProgress(), {}});
+    if (intro->getState() == 3) *waitedMs += TIME_GetDelta();
     if (seen->size() == 3) PushLeftButton(true);
     if (seen->size() == 4) PushLeftButton(false);
   };
   Q_Run();
   ASSERT_GT(frames.size(), 4u);
   EXPECT_EQ(frames[3].state, 2);  // the click arrived while fading in
-  int waitFrames = 0;
-  for (const IntroFrame& f : frames) waitFrames += f.state == 3;
-  EXPECT_GE(waitFrames, 300 / 17 - 2);  // the whole wait of about 18 frames
+  // Counted in game time, not frames: a loaded machine runs fewer, longer frames.
+  EXPECT_GE(waited, 300 - 50);  // the whole wait, less at most one frame
 }
 
 }  // namespace

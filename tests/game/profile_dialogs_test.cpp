@@ -12,6 +12,7 @@
 
 #include "engine/core/utf8.h"
 #include "tests/game/dialog_fixture.h"
+#include "tests/support/synthetic_input.h"
 
 namespace {
 
@@ -51,13 +52,7 @@ class ProfileDialogs : public DialogFixture {
   }
   void Enter(TRV_Window& w) { Key(w, SDLK_RETURN, SDL_SCANCODE_RETURN); }
   void Backspace(TRV_Window& w) { Key(w, SDLK_BACKSPACE, SDL_SCANCODE_BACKSPACE); }
-  static void KeyEvent(SDL_Keycode sym, SDL_Scancode sc, bool down) {
-    SDL_Event e = {};
-    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
-    e.key.keysym.sym = sym;
-    e.key.keysym.scancode = sc;
-    platform::Input_HandleEvent(e);
-  }
+  static void KeyEvent(SDL_Keycode sym, SDL_Scancode sc, bool down) { fixture::Key(down, sym, sc); }
 
   // A click on row i of the list (a little left of the text's centre).
   void ClickRow(QProfilesWindow& w, int row) {

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "engine/core/actions.h"
+#include "engine/core/engine.h"
 #include "engine/core/ini.h"
 #include "engine/core/input.h"
 #include "engine/core/settings.h"
@@ -38,6 +39,7 @@ class ShippedGame : public ::testing::Test {
     fs::create_directories(user_);
     fs::current_path(data);
     Q_ResetStates();
+    Q_QuitFlag = false;  // a whole run earlier in the process leaves it raised
     Q_SetStateStr(Q_STATE_USERDATA, user_.c_str());
     hge_ = hgeCreate(HGE_VERSION);
     hge_->System_SetState(HGE_LOGFILE, (user_ / "test.log").c_str());

@@ -396,7 +396,7 @@ TEST_F(PiecesTest, BonusActivationsYieldTheirCodeAndDropTheBonus) {
   const Case cases[] = {
       {BONUS_SCORE, {0, pieceConstant(data_names::kConstScoreBonusScore)}},
       {BONUS_TIME_FREEZE, {SQA_TIME, 0}},
-      {BONUS_BOMB, {0, 0}},
+      {BONUS_BOMB, {SQA_BOMB, 0}},
       {BONUS_PATH_REVEALER, {SQA_PATH_REVEALER, 0}},
       {BONUS_BOX_DESTROYER, {SQA_BOX_DESTROYER, 0}},
   };

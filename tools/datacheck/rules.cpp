@@ -770,6 +770,11 @@ Box TextBox(Context& c, const LuaNode& t) {
 void CheckDialogs(Context& c) {
   for (const char* name : data_names::kDialogEffects) NeedEndingEffect(c, name, "dialog effect");
   for (const char* name : data_names::kDialogSprites) NeedSprite(c, c.Global("SPRITES"), name);
+  for (const char* name : data_names::kHelpSprites) NeedSprite(c, c.Global("SPRITES"), name);
+  for (const char* name : data_names::kHelpEffects) NeedEndingEffect(c, name, "help effect");
+  for (int n = 0; n < data_names::kHelpCollectedVariants; ++n) {
+    NeedEndingEffect(c, (data_names::kHelpCollectedFx + std::to_string(n)).c_str(), "help effect");
+  }
   for (const auto& d : data_names::kDialogElements) {
     const std::string kind = d.kind;
     const bool text = kind == "TEXTS";
@@ -887,6 +892,39 @@ void CheckPieceNames(Context& c) {
     NeedSound(c, name);
 }
 
+// A line's resolution and the square actions: flights, blasts, appearances, sounds.
+void CheckPlayNames(Context& c) {
+  LuaNode sprites = c.Global("SPRITES");
+  for (const char* name : data_names::kPlaySprites) NeedSprite(c, sprites, name);
+  for (const char* name : data_names::kPlayEndingEffects) NeedEndingEffect(c, name);
+  for (const char* name : data_names::kPlayParticleSystems) NeedParticleSystem(c, name);
+  for (const char* name : data_names::kPlaySounds) NeedSound(c, name);
+  auto numbered = [](const char* prefix, int n) { return prefix + std::to_string(n); };
+  for (int i = 0; i < data_names::kFxLineCollectedCount; ++i)
+    NeedEndingEffect(c, numbered(data_names::kFxLineCollectedPrefix, i));
+  for (int i = 0; i < data_names::kFxJarLineCollectedCount; ++i)
+    NeedEndingEffect(c, numbered(data_names::kFxJarLineCollectedPrefix, i));
+  for (int colour = 0; colour < 5; ++colour) {
+    NeedParticleSystem(c, numbered(data_names::kPsElementPrefix, colour).c_str());
+    NeedParticleSystem(c, numbered(data_names::kPsElementTrainPrefix, colour).c_str());
+  }
+  for (int i = 0; i < data_names::kSoundElementsDelCount; ++i)
+    NeedSound(c, numbered(data_names::kSoundElementsDelPrefix, i).c_str());
+  for (const char* name : data_names::kBonusAppearParticles) NeedParticleSystem(c, name);
+  // The game waits for the locks' counter to end before a lock spreads.
+  LuaNode locks = c.Global("FX").Field(data_names::kFxLockRespawner);
+  if (!locks.Field("counter").IsTable()) {
+    c.Fail(c.Global("FX"), "effect " + Quote(data_names::kFxLockRespawner) + " needs a counter");
+  } else if (locks.Field("counter").At(6).Int() < 0) {
+    c.Fail(locks, "the counter needs a stop frame");
+  }
+  for (const data_names::SpawnLook& look : data_names::kSpawnLooks) {
+    NeedEndingEffect(c, look.appear);
+    NeedParticleSystem(c, look.appear);
+    NeedSound(c, look.sound);
+  }
+}
+
 // The trophies screen: its sprites, texts, particles and sounds, every trophy's picture and
 // its two ways, which it waits for, and the effects it only draws.
 void CheckTrophiesScreen(Context& c) {
@@ -967,6 +1005,7 @@ void CheckMainMenu(Context& c) {
 
 void CheckRequiredNames(Context& c) {
   CheckPieceNames(c);
+  CheckPlayNames(c);
   for (const char* name : data_names::kWindowTemplates) {
     if (!c.windows.count(name))
       c.Fail(c.Global("windows_sd"), "template " + Quote(name) + " is missing");

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <lua.hpp>
 
@@ -45,7 +46,11 @@ int Constant(const TRV_LuaValue& constants, const char* key, bool required,
 void CheckTips(TRV_LuaScript& game, std::vector<Finding>& out) {
   const TRV_LuaValue tips = game.Get(data_names::kTipsTable);
   if (tips.Type() != LUA_TTABLE) return;  // no tips yet: nothing is shown in play
-  for (const char* key : data_names::kPlayTips) {
+  for (const char* key : data_names::kTipKeys) {
+    const auto& elsewhere = data_names::kTipsNotInPlay;
+    if (std::find_if(std::begin(elsewhere), std::end(elsewhere),
+                     [&](const char* k) { return std::string(k) == key; }) != std::end(elsewhere))
+      continue;
     const TRV_LuaValue tip = tips.GetField(key);
     if (tip.Type() != LUA_TTABLE) continue;
     const TRV_LuaValue once = tip.GetField("is_show_one_time");

@@ -67,6 +67,13 @@ void Select(Buffer& b, int step) {
   Note(b, 0, kC5 + 12 + scale[step], 0.2, Timbre::kSoft, 0.12, 0.06);
 }
 
+void Reach(Buffer& b, int step) {
+  const double root = kC5 + 5 * step;
+  Arpeggio(b, 0, {root, root + 4, root + 7, root + 12 + (step > 1 ? 4 : 0)}, 0.04, 0.35,
+           Timbre::kBell, 0.4 + 0.03 * step);
+  if (step >= 2) Hiss(b, 0.1, 0.2, 8000, 12000, 0.05, 3000);
+}
+
 void Collect(Buffer& b, int variant) {
   const double base = kC5 + 2 * variant;
   Arpeggio(b, 0, {base, base + 4, base + 7, base + 12}, 0.045, 0.3, Timbre::kBell, 0.45);
@@ -127,6 +134,11 @@ const std::vector<Effect>& Effects() {
       {"elements_del_0", [](Buffer& b) { Collect(b, 0); }},
       {"elements_del_1", [](Buffer& b) { Collect(b, 1); }},
       {"elements_del_2", [](Buffer& b) { Collect(b, 2); }},
+      // A line reaches a long-line length: each threshold a step higher and brighter.
+      {"line_reach_1", [](Buffer& b) { Reach(b, 0); }},
+      {"line_reach_2", [](Buffer& b) { Reach(b, 1); }},
+      {"line_reach_3", [](Buffer& b) { Reach(b, 2); }},
+      {"line_reach_4", [](Buffer& b) { Reach(b, 3); }},
       {"special_figure",
        [](Buffer& b) {
          Arpeggio(b, 0, {72, 76, 79, 84, 88}, 0.05, 0.5, Timbre::kBell, 0.45);
