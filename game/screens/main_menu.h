@@ -37,6 +37,7 @@
 #include "game/dialogs/exit_window.h"
 #include "game/dialogs/help_window.h"
 #include "game/dialogs/message_window.h"
+#include "game/dialogs/options_window.h"
 #include "game/dialogs/profile_dialogs.h"
 #include "game/dialogs/simple_dialogs.h"
 
@@ -115,6 +116,9 @@ class T_MainMenu : public TRV_I_Module {
   void startSlide(bool in);
   bool slideFrame(Offset& offset, void (T_MainMenu::*place)());
   void setNameEdit(std::unique_ptr<TRV_GUIEdit> edit);
+  OptionControls optionControls() {
+    return {sliderMusic, sliderSound, listFullscreen, listQuality, listCursors, listShowTips};
+  }
   void storeTypedName(const std::string& text);
 
   TextureHolder buttonsTexture, backTexture;

@@ -13,16 +13,12 @@
 #include "game/core/profile_manager.h"
 #include "game/dialogs/high_scores.h"
 #include "game/dialogs/options_file.h"
+#include "game/dialogs/options_window.h"
 #include "game/screens/main_menu.h"
 
 namespace {
 
 namespace names = data_names;
-constexpr int kFullScreenItem = 0, kWindowedItem = 1;
-constexpr int kTrueColourItem = 0;
-constexpr int kOwnCursorsItem = 0, kSystemCursorItem = 1;
-constexpr int kShowTipsItem = 0, kNoTipsItem = 1;
-constexpr int kTrueColourBpp = 32, kHighColourBpp = 16;
 constexpr const char* kTag = "A0_MAINMENU";
 
 bool IsBlank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
@@ -264,13 +260,7 @@ void T_MainMenu::updateFadeOut() {
 void T_MainMenu::updateOptionsPanel() {
   switch (optionsStep) {
     case 0:
-      sliderMusic.Record().SetValue(musicVolume);
-      sliderSound.Record().SetValue(soundVolume);
-      listFullscreen.Record().SetSelected(Q_GetWindowed() ? kWindowedItem : kFullScreenItem);
-      listQuality.Record().SetSelected(Q_GetScreenBpp() != kTrueColourBpp ? 1 : kTrueColourItem);
-      listCursors.Record().SetSelected(customCursors ? kOwnCursorsItem : kSystemCursorItem);
-      listShowTips.Record().SetSelected(getActiveProfile()->showTips ? kShowTipsItem
-                                                                      : kNoTipsItem);
+      showOptionSettings(optionControls());
       startSlide(true);
       optionsStep = 1;
       return;
@@ -303,22 +293,12 @@ void T_MainMenu::updateOptionsPanel() {
     soundVolume = sliderSound.Record().GetValue();
     applyOptions();
   }
-  if (listQuality.WasClicked()) {
-    // Takes effect at the next start, when screen.lua is read again.
-    Q_SetScreenBpp(listQuality.Record().GetSelected() == kTrueColourItem ? kTrueColourBpp
-                                                                         : kHighColourBpp);
+  if (takeOptionLists(optionControls())) {
     messageWin.setMessage(names::kMessageOptionsRestart);
     showWindow(&messageWin, nullptr);
   }
-  if (listCursors.WasClicked()) {
-    customCursors = listCursors.Record().GetSelected() == kOwnCursorsItem;
-    applyOptions();
-  }
-  if (listShowTips.WasClicked()) {
-    getActiveProfile()->showTips = listShowTips.Record().GetSelected() == kShowTipsItem;
-  }
   if (optionsOk.WasClicked() || escapeAct.IsTriggered()) {
-    VID_SetWindowed(listFullscreen.Record().GetSelected() == kWindowedItem);
+    VID_SetWindowed(windowedChosen(optionControls()));
     startSlide(false);
     writeOptions();
     optionsStep = 3;

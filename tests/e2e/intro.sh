@@ -9,23 +9,7 @@ set -uo pipefail
 source "$(dirname "$0")/game_env.bash"
 start_window_manager xdotool import convert identify
 
-# The game's 800 x 600 window as a picture named $1 (kept in $INTRO_SHOTS when set).
-shot() {
-  import -window "$wid" "$tmp/$1.png" || fail "import could not read the window"
-  if [ -n "${INTRO_SHOTS:-}" ]; then mkdir -p "$INTRO_SHOTS" && cp "$tmp/$1.png" "$INTRO_SHOTS/"; fi
-}
-# Mean grey level (0 to 1) of the w x h box at x, y of picture $1.
-mean() {
-  convert "$tmp/$1.png" -crop "$4x$5+$2+$3" +repage -colorspace gray -format "%[fx:mean]" info:
-}
-above() { awk -v v="$1" -v t="$2" 'BEGIN { exit !(v > t) }'; }
-# Held for a few frames: the game reads its keys once a frame, so a tap quicker than a
-# frame can go unseen.
-press() {
-  xdotool keydown "$1"
-  sleep 0.05
-  xdotool keyup "$1"
-}
+shots_dir=${INTRO_SHOTS:-}
 # F11, and after $3 seconds the game's window must be $1 x $2.
 toggle_window() {
   press F11

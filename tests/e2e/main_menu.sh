@@ -10,20 +10,10 @@ set -uo pipefail
 source "$(dirname "$0")/game_env.bash"
 start_window_manager xdotool import convert
 
-shot() {
-  import -window "$wid" "$tmp/$1.png" || fail "import could not read the window"
-  if [ -n "${MENU_SHOTS:-}" ]; then mkdir -p "$MENU_SHOTS" && cp "$tmp/$1.png" "$MENU_SHOTS/"; fi
-}
-# Mean grey level (0 to 1) of the w x h box at x, y of picture $1.
-mean() {
-  convert "$tmp/$1.png" -crop "$4x$5+$2+$3" +repage -colorspace gray -format "%[fx:mean]" info:
-}
-above() { awk -v v="$1" -v t="$2" 'BEGIN { exit !(v > t) }'; }
-# Held for a few frames, as the game reads its keys once a frame.
-press() {
-  xdotool keydown "$1"
-  sleep 0.08
-  xdotool keyup "$1"
+shots_dir=${MENU_SHOTS:-}
+# A key, then a moment for the game to act on it.
+tap() {
+  press "$1"
   sleep 0.2
 }
 # A click at x, y of the window, the mouse resting there first so the button sees it.
@@ -58,7 +48,7 @@ start_menu() {
   local deadline=$((SECONDS + 40))
   until grep -qF "A0_MAINMENU.updateFadeIn: shown" "$log"; do
     [ $SECONDS -lt $deadline ] || fail "the main menu did not show within 40 s"
-    press space
+    tap space
   done
   xdotool mousemove --window "$wid" 400 590
 }
@@ -72,9 +62,9 @@ PLAYER="150 50"
 start_menu
 wait_for_log 10 "A0_MAINMENU.showWindow: profiles"
 sleep 1
-for _ in $(seq 12); do press BackSpace; done
+for _ in $(seq 12); do tap BackSpace; done
 xdotool type --delay 120 "Tess"
-press Return
+tap Return
 sleep 1.5
 shot main
 cloth=$(mean main 480 80 260 420)
@@ -92,13 +82,13 @@ sleep 1
 click $OPTIONS
 sleep 2
 shot options
-press Escape
+tap Escape
 sleep 2
 [ -s "$user/options.lua" ] || fail "leaving the options panel wrote no options.lua"
 click $HIGHSCORES
 sleep 2
 shot highscores
-press Escape
+tap Escape
 sleep 2
 # The high-score table is printed row by row on the cloth.
 rows=$(mean highscores 490 180 260 270)
@@ -109,12 +99,12 @@ click $HELP
 wait_for_log 5 "A0_MAINMENU.showWindow: help"
 sleep 1
 shot help
-press Escape
+tap Escape
 sleep 1
 click $PLAYER
 wait_for_count 5 "A0_MAINMENU.showWindow: profiles" 2
 sleep 1
-press Escape
+tap Escape
 sleep 1
 
 # Trophies leaves for module 10 and comes back to the menu, which fades in again.
@@ -123,7 +113,7 @@ click $TROPHIES
 wait_for_log 10 "A0_MAINMENU.updateFadeOut: to module 10"
 sleep 2
 shot trophies
-press Escape
+tap Escape
 wait_for_count 15 "A0_MAINMENU.updateFadeIn: shown" $((before + 1))
 
 # A close request opens the exit dialog, a second one closes the program.
@@ -164,7 +154,7 @@ sleep 1.5
 click $STORY
 wait_for_count 5 "A0_MAINMENU.showWindow: help" 1
 sleep 1
-press Escape
+tap Escape
 wait_for_log 10 "A0_MAINMENU.updateFadeOut: to module 2"
 stop_game
 echo "main menu: ok"

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -27,7 +28,9 @@
 #include "engine/gui/window.h"
 #include "engine/media/cursor.h"
 #include "engine/media/font.h"
+#include "engine/media/interfaces.h"
 #include "engine/media/particles.h"
+#include "engine/media/screen_transition.h"
 #include "engine/media/sound.h"
 #include "engine/media/trv_fx.h"
 #include "engine/media/trv_sprite.h"
@@ -95,6 +98,34 @@ class DialogFixture : public ShippedGame {
       dialog->Process();
       dialog->Draw(TRV_OWN_POS, TRV_OWN_POS, 0.0f, 1.0f, 0.0f);
     }
+  }
+  // Frames of the real loop, so that a screen's slides and fades run on its measured frame
+  // time: the mouse at (x, y) with the left button as given, the screen processed between
+  // the transitions' update and drawing, until done answers true; false when the limit came
+  // first.
+  bool RunScreenUntil(TRV_I_Module& screen, const std::function<bool()>& done, int x, int y,
+                      bool left, int limit = 600) {
+    static std::function<bool()> frame;
+    int frames = 0;
+    bool reached = false;
+    frame = [&] {
+      hge_->Gfx_BeginScene();
+      Frame(x, y, left);
+      SCRCONV_Update();
+      screen.Process();
+      SCRCONV_Draw();
+      hge_->Gfx_EndScene();
+      platform::NullGfx_Log()->Reset();
+      reached = done();
+      return reached || ++frames >= limit;
+    };
+    hge_->Gfx_EndScene();
+    hge_->System_SetState(HGE_FRAMEFUNC, +[] { return frame(); });
+    EXPECT_TRUE(hge_->System_Start());
+    hge_->System_SetState(HGE_FRAMEFUNC, static_cast<hgeCallback>(nullptr));
+    frame = nullptr;
+    hge_->Gfx_BeginScene();
+    return reached;
   }
   void Frames(int n, int x, int y, bool left, TRV_Window* dialog, bool escape = false) {
     for (int i = 0; i < n; ++i) Frame(x, y, left, escape, dialog);

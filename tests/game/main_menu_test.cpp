@@ -19,9 +19,6 @@ namespace {
 namespace names = data_names;
 using Commands = std::vector<std::pair<int, int>>;
 
-std::function<bool()> g_frame;
-bool FrameThunk() { return g_frame(); }
-
 constexpr int kAwayX = 400, kAwayY = 590;
 
 class MainMenu : public DialogFixture {
@@ -44,7 +41,6 @@ class MainMenu : public DialogFixture {
     menu_.reset();
     DrainQueue();
     highScoreEntryPending = false;
-    g_frame = nullptr;
     DialogFixture::TearDown();
   }
 
@@ -54,30 +50,10 @@ class MainMenu : public DialogFixture {
     return out;
   }
 
-  // Frames of the real loop (the slides and fades run on its frame delta), with the mouse at
-  // (x, y) and the left button as given, until done answers true; false when the limit came
-  // first. before runs at the start of each frame (to feed keys).
+  // The menu in the real loop, the mouse away from every button unless told.
   bool RunUntil(const std::function<bool()>& done, int x = kAwayX, int y = kAwayY,
                 bool left = false, int limit = 600) {
-    int frames = 0;
-    bool reached = false;
-    g_frame = [&] {
-      hge_->Gfx_BeginScene();
-      Frame(x, y, left);
-      SCRCONV_Update();
-      menu_->Process();
-      SCRCONV_Draw();
-      hge_->Gfx_EndScene();
-      platform::NullGfx_Log()->Reset();
-      reached = done();
-      return reached || ++frames >= limit;
-    };
-    hge_->Gfx_EndScene();
-    hge_->System_SetState(HGE_FRAMEFUNC, FrameThunk);
-    EXPECT_TRUE(hge_->System_Start());
-    hge_->System_SetState(HGE_FRAMEFUNC, static_cast<hgeCallback>(nullptr));
-    hge_->Gfx_BeginScene();
-    return reached;
+    return RunScreenUntil(*menu_, done, x, y, left, limit);
   }
   void RunFrames(int n, int x = kAwayX, int y = kAwayY, bool left = false) {
     int left_frames = n;

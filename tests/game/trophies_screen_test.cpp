@@ -17,9 +17,6 @@ namespace {
 
 using State = TTropiesScreen::State;
 
-std::function<bool()> g_frame;
-bool FrameThunk() { return g_frame(); }
-
 // Where trophy t stands in the shipped cabinet, and a point on no trophy.
 int TrophyX(int t) { return 170 + (t % 5) * 115; }
 int TrophyY(int t) { return 156 + (t / 5) * 120; }
@@ -40,36 +37,15 @@ class TrophiesScreen : public DialogFixture {
   void TearDown() override {
     screen_.reset();
     while (!getModulManager().isEmpty()) getModulManager().popCommand();
-    g_frame = nullptr;
     DialogFixture::TearDown();
   }
 
   void Open() { screen_ = std::make_unique<TTropiesScreen>(); }
 
-  // Frames of the real loop, so that the effects run on its measured frame time, with the
-  // mouse at (x, y) and the left button as given, until done answers true; false when the
-  // limit came first.
+  // The screen in the real loop, the mouse on no trophy unless told.
   bool RunUntil(const std::function<bool()>& done, int x = kAwayX, int y = kAwayY,
                 bool left = false, int limit = 600) {
-    int frames = 0;
-    bool reached = false;
-    g_frame = [&] {
-      hge_->Gfx_BeginScene();
-      Frame(x, y, left);
-      SCRCONV_Update();
-      screen_->Process();
-      SCRCONV_Draw();
-      hge_->Gfx_EndScene();
-      platform::NullGfx_Log()->Reset();
-      reached = done();
-      return reached || ++frames >= limit;
-    };
-    hge_->Gfx_EndScene();
-    hge_->System_SetState(HGE_FRAMEFUNC, FrameThunk);
-    EXPECT_TRUE(hge_->System_Start());
-    hge_->System_SetState(HGE_FRAMEFUNC, static_cast<hgeCallback>(nullptr));
-    hge_->Gfx_BeginScene();
-    return reached;
+    return RunScreenUntil(*screen_, done, x, y, left, limit);
   }
   bool RunFrames(int n, int x = kAwayX, int y = kAwayY, bool left = false) {
     int left_frames = n;
