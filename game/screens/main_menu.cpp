@@ -43,7 +43,13 @@ TextureHolder::TextureHolder(const char* textureName) : name(textureName) {
   VID_LoadTexture(name.c_str());
 }
 
-TextureHolder::~TextureHolder() { VID_DeleteTexture(name.c_str()); }
+// A texture still drawn by another owner's sprites stays; one that no sprite holds any more
+// was already freed by the last one's release, unless none ever took it.
+TextureHolder::~TextureHolder() {
+  if (VID_FindTexture(name.c_str()) >= 0 && VID_TextureUsers(name.c_str()) == 0) {
+    VID_DeleteTexture(name.c_str());
+  }
+}
 
 T_MainMenu::T_MainMenu()
     : buttonsTexture(names::kMainMenuButtonsTexture),

@@ -43,7 +43,8 @@
 
 struct GameModeData;
 
-// Keeps a texture loaded while the menu lives.
+// Keeps a texture loaded while the menu lives and frees it after, unless sprites of others
+// still draw from it.
 class TextureHolder {
  public:
   explicit TextureHolder(const char* name);
