@@ -32,3 +32,5 @@ dofile("engine/windows.lua")
 dofile("engine/trophies.lua")
 dofile("engine/mainmenu.lua") -- after the texts whose list items it shows
 dofile("engine/game_constants.lua")
+dofile("engine/wallpapers.lua")
+dofile("texts/wallpapers_en.lua")

@@ -12,3 +12,4 @@ dofile("level_bonuses.lua") -- after the constants it reads
 dofile("windows_data.lua")
 dofile("tips.lua")
 dofile("help.lua")
+dofile("wallpapers.lua")
