@@ -892,19 +892,49 @@ inline constexpr const char* kFxLockAppear = "lock_appear";
 inline constexpr const char* kPsLockAdd = "lock_add";
 inline constexpr const char* kSoundLockAppear = "lock_app";
 inline constexpr const char* kFxLockRespawner = "lock_respawner";  // a counter that ends
+// The pet and the jars; the dog is the help boards' pet (kHelpPetIdle, kHelpPetWalk).
+inline constexpr const char* kPetCatIdle = "pers_cat_idle";
+inline constexpr const char* kPetCatWalk = "pers_cat_walk";
+inline constexpr const char* kFxJarAppear = "jar_appear";
+inline constexpr const char* kFxJarHit = "jar_hit";
+inline constexpr const char* kFxJarFill = "line_jar_fill";
+inline constexpr const char* kPsJarAdd = "jar_add";
+inline constexpr const char* kPsJarDelete = "jar_delete";
+inline constexpr const char* kSoundJarAppear = "jar_app";
+inline constexpr const char* kSoundJarElementAdd = "jar_element_add";
+inline constexpr const char* kSoundJarDelete = "jar_del";
+// The combo bar and the helpers.
+inline constexpr const char* kComboProgressEffect = "cb_progress_effect_1";  // sprite and effect
+inline constexpr const char* kSoundComboReady = "cb_ready";
+inline constexpr const char* kSoundHelperCover = "cb_cover";
+inline constexpr const char* kSoundShuffle = "shuffle_1";
+inline constexpr const char* kSoundChangeSelect = "shuffle_3_select";
+inline constexpr const char* kSoundChangeSwap = "shuffle_3_change";
+inline constexpr const char* kFxChangeHint = "ic_hint";
+inline constexpr const char* kFxChangeChosen = "ic_hint2";
+inline constexpr const char* kFxChangeSwap = "ic_fly";
+inline constexpr const char* kFxShuffleBegin = "shuffle_begin";
+inline constexpr const char* kFxShuffleEnd = "shuffle_end";
+inline constexpr const char* kPsChangeDone = "bonus1";
 // Every fixed name above, for the data checker.
 inline constexpr const char* kPlayEndingEffects[] = {
     kFxLockAppear,  kPathOpened,     kFxBlastLeft,         kFxBlastRight,  kFxBlastCentre,
-    kFxScoreFlight, kFxFreezeFlight, kFxComboFillerFlight, kPathOpenEffect};
+    kFxScoreFlight, kFxFreezeFlight, kFxComboFillerFlight, kPathOpenEffect, kFxJarAppear,
+    kFxJarHit,      kFxJarFill,      kComboProgressEffect, kFxChangeHint,  kFxChangeChosen,
+    kFxChangeSwap,  kFxShuffleBegin, kFxShuffleEnd};
 inline constexpr const char* kPlayParticleSystems[] = {
     kPsEmeraldCollected, kPsSuperEmeraldCollected, kPsDelTrain, kPathOpened,
-    kPsBombExplosion,    kPsFreezeTrain,           kPsLockAdd};
+    kPsBombExplosion,    kPsFreezeTrain,           kPsLockAdd, kPsJarAdd, kPsJarDelete,
+    kPsChangeDone};
 inline constexpr const char* kPlaySprites[] = {kPathOpened, kSpriteScoreFlight, kSpriteFreezeFlight,
-                                               kSpriteComboFillerFlight, kPathOpenEffect};
+                                               kSpriteComboFillerFlight, kPathOpenEffect,
+                                               kComboProgressEffect};
 inline constexpr const char* kPlaySounds[] = {
     kSoundBombExplosion, kSoundSweep,       kSoundSuperEmeraldAward,
     kSoundEmeraldAward,  kSoundBonusTake,   kSoundPathRevealer,
-    kSoundPathOpener,    kSoundBonusAppear, kSoundLockAppear};
+    kSoundPathOpener,    kSoundBonusAppear, kSoundLockAppear, kSoundJarAppear,
+    kSoundJarElementAdd, kSoundJarDelete,  kSoundComboReady,    kSoundHelperCover,
+    kSoundShuffle,       kSoundChangeSelect, kSoundChangeSwap};
 
 // The trophies screen. Trophy n from 1 has its large picture "trophy_<n>", its caption
 // texts.NEW_TROPHIES "trophy<n>" and its ways "new_trophy_disappear_<n>" (from the middle
