@@ -164,7 +164,10 @@ void T_MainMenu::updateMain() {
       mainStep = 1;
       return;
     case 1:
-      if (slideFrame(modeOffset, &T_MainMenu::placeModeButtons)) mainStep = 2;
+      if (slideFrame(modeOffset, &T_MainMenu::placeModeButtons)) {
+        mainStep = 2;
+        LOG_Module(LOG_INFO, kTag, "updateMain", "buttons ready");
+      }
       return;
     case 3:
       if (slideFrame(modeOffset, &T_MainMenu::placeModeButtons)) {

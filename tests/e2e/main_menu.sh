@@ -36,6 +36,8 @@ wait_for_count() {
   done
 }
 shown() { count "A0_MAINMENU.updateFadeIn: shown"; }
+# Waits until the mode buttons have slid in for the n-th time ($1) this run.
+wait_ready() { wait_for_count 15 "A0_MAINMENU.updateMain: buttons ready" "$1"; }
 
 # Starts the game and skips the intro until the menu has faded in.
 start_menu() {
@@ -63,7 +65,7 @@ start_menu
 wait_for_log 10 "A0_MAINMENU.showWindow: profiles"
 sleep 1
 for _ in $(seq 12); do tap BackSpace; done
-xdotool type --delay 120 "Tess"
+for key in shift+t e s s; do tap "$key"; done  # one key a few frames long each
 tap Return
 sleep 1.5
 shot main
@@ -83,13 +85,13 @@ click $OPTIONS
 sleep 2
 shot options
 tap Escape
-sleep 2
+wait_ready 2
 [ -s "$user/options.lua" ] || fail "leaving the options panel wrote no options.lua"
 click $HIGHSCORES
 sleep 2
 shot highscores
 tap Escape
-sleep 2
+wait_ready 3
 # The high-score table is printed row by row on the cloth.
 rows=$(mean highscores 490 180 260 270)
 above 0.95 "$rows" || fail "no table rows on the high-score panel (mean $rows)"
@@ -117,24 +119,25 @@ tap Escape
 wait_for_count 15 "A0_MAINMENU.updateFadeIn: shown" $((before + 1))
 
 # A close request opens the exit dialog, a second one closes the program.
-sleep 1
+sleep 1  # back at the main screen: its buttons stay in place
 xdotool key --clearmodifiers alt+F4
 wait_for_log 5 "A0_MAINMENU.showWindow: exit"
 sleep 0.8
 shot exit
 xdotool key --clearmodifiers alt+F4
 expect_exit_0 "two close requests"
-grep -qF '"Tess"' "$user/profiles.lua" || fail "profiles.lua does not hold the new player"
+grep -qF '"Tess"' "$user/profiles.lua" ||
+  fail "profiles.lua does not hold the new player: $(cat "$user/profiles.lua")"
 
 # Second start: the player is known, so the main screen works at once. The exit button's
 # dialog: no goes back to the menu, yes ends the program.
 start_menu
-sleep 1.5
+wait_ready 1
 click $EXIT
 wait_for_log 5 "A0_MAINMENU.showWindow: exit"
 sleep 0.8
 click 468 382  # no
-sleep 1
+sleep 0.5
 click $EXIT
 wait_for_count 5 "A0_MAINMENU.showWindow: exit" 2
 sleep 0.8
@@ -145,12 +148,12 @@ expect_exit_0 "the exit dialog's yes"
 # not played yet, shows the help first and leaves for the map (module 2) once it is closed,
 # destroying the menu.
 start_menu
-sleep 1.5
+wait_ready 1
 click $WALLPAPERS
 wait_for_log 10 "A0_MAINMENU.updateFadeOut: to module 11"
 stop_game
 start_menu
-sleep 1.5
+wait_ready 1
 click $STORY
 wait_for_count 5 "A0_MAINMENU.showWindow: help" 1
 sleep 1
