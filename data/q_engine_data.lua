@@ -31,6 +31,7 @@ dofile("engine/scrconv.lua")
 dofile("engine/windows.lua")
 dofile("engine/trophies.lua")
 dofile("engine/mainmenu.lua") -- after the texts whose list items it shows
+dofile("engine/map.lua")
 dofile("engine/game_constants.lua")
 dofile("engine/wallpapers.lua")
 dofile("texts/wallpapers_en.lua")

@@ -8,6 +8,8 @@ dofile("levels/levels.lua")
 dofile("intro.lua")
 dofile("trophies_screen.lua")
 dofile("mainmenu.lua")
+dofile("map_data.lua")
+dofile("comics.lua")
 dofile("level_bonuses.lua") -- after the constants it reads
 dofile("windows_data.lua")
 dofile("tips.lua")

@@ -10,8 +10,10 @@
 #include "engine/media/interfaces.h"
 #include "game/core/module_manager.h"
 #include "game/play/game_factory.h"
+#include "game/screens/comics_screen.h"
 #include "game/screens/intro.h"
 #include "game/screens/main_menu.h"
+#include "game/screens/story_map.h"
 #include "game/screens/trophies_screen.h"
 #include "game/screens/mosaic.h"
 #include "game/screens/wallpapers.h"
@@ -54,8 +56,12 @@ TRV_I_Module* ModuleDispatcher::buildModule(int moduleId) {
       return new T_Intro;
     case MODULE_MAINMENU:
       return new T_MainMenu;
+    case MODULE_MAP:
+      return new T_Map;
     case MODULE_GAME:
       return createGameModule();  // started at the profile's level
+    case MODULE_COMICS:
+      return new ComicsScreen;
     case MODULE_TROPHIES:
       return new TTropiesScreen;
     case MODULE_WALLPAPERS:
