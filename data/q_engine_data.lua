@@ -30,6 +30,7 @@ dofile("engine/particles.lua")
 dofile("engine/scrconv.lua")
 dofile("engine/windows.lua")
 dofile("engine/trophies.lua")
+dofile("engine/mainmenu.lua") -- after the texts whose list items it shows
 dofile("engine/map.lua")
 dofile("engine/game_constants.lua")
 dofile("engine/wallpapers.lua")

@@ -7,6 +7,7 @@ dofile("game_start.lua")
 dofile("levels/levels.lua")
 dofile("intro.lua")
 dofile("trophies_screen.lua")
+dofile("mainmenu.lua")
 dofile("map_data.lua")
 dofile("comics.lua")
 dofile("level_bonuses.lua") -- after the constants it reads

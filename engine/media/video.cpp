@@ -391,6 +391,11 @@ void VID_Destroy() {
 
 bool VID_Failed() { return g_vid.failed; }
 
+int VID_TextureUsers(const char* name) {
+  const int i = VID_FindTexture(name);
+  return i < 0 ? 0 : g_vid.textures[i].users;
+}
+
 int VID_FindTexture(const char* name) {
   if (!name) return -1;
   for (int i = 0; i < VID_MAX_TEXTURES; ++i) {

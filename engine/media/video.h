@@ -41,6 +41,9 @@ bool VID_Failed();
 int VID_LoadTexture(const char* name);
 int VID_DeleteTexture(const char* name);
 int VID_FindTexture(const char* name);
+// How many sprites draw from the texture (0 when it is not loaded); the last one's release
+// frees it.
+int VID_TextureUsers(const char* name);
 // TEXTURES[name], the picture's file; false (and "") when it is not a string.
 bool VID_GetTextureFile(const char* name, char* dest, size_t size);
 

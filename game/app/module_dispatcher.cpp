@@ -12,6 +12,7 @@
 #include "game/play/game_factory.h"
 #include "game/screens/comics_screen.h"
 #include "game/screens/intro.h"
+#include "game/screens/main_menu.h"
 #include "game/screens/story_map.h"
 #include "game/screens/trophies_screen.h"
 #include "game/screens/mosaic.h"
@@ -53,6 +54,8 @@ TRV_I_Module* ModuleDispatcher::buildModule(int moduleId) {
   switch (moduleId) {
     case MODULE_INTRO:
       return new T_Intro;
+    case MODULE_MAINMENU:
+      return new T_MainMenu;
     case MODULE_MAP:
       return new T_Map;
     case MODULE_GAME:

@@ -327,7 +327,62 @@ inline constexpr const char* kGameStartAnyKey = "game_start_anykey";
 inline constexpr const char* kGameMenuButton = "game_menu";
 
 // Textures the main menu loads and frees itself.
-inline constexpr const char* kTextures[] = {"mainmenu_back"};
+inline constexpr const char* kMainMenuButtonsTexture = "mainmenu_buttons";
+inline constexpr const char* kMainMenuBackTexture = "mainmenu_back";
+inline constexpr const char* kTextures[] = {kMainMenuBackTexture, kMainMenuButtonsTexture};
+
+// The main menu: its sprites, widgets by kind, effects, sounds and game data.
+inline constexpr const char* kMainMenuSprites[] = {"mainmenu_back", "mainmenu_linen",
+                                                   "mainmenu_linen_shadow", "endless_closed"};
+inline constexpr const char* kMainMenuExit = "mainmenu_exit";
+inline constexpr const char* kMainMenuHelp = "mainmenu_help";
+inline constexpr const char* kMainMenuOptions = "mainmenu_options";
+inline constexpr const char* kMainMenuHighScores = "mainmenu_highscores";
+inline constexpr const char* kMainMenuStory = "mainmenu_story_mode";
+inline constexpr const char* kMainMenuEndless = "mainmenu_endless_mode";
+inline constexpr const char* kMainMenuWallpapers = "mainmenu_wallpapers";
+inline constexpr const char* kMainMenuTrophies = "mainmenu_trophies";
+inline constexpr const char* kMainMenuPlayerLines[] = {"button_player_line_1", "button_player_line_2",
+                                                       "button_player_line_3", "button_player_line_4"};
+inline constexpr const char* kMainMenuOptionsOk = "button_options_ok";
+inline constexpr const char* kMainMenuOptionsCancel = "button_options_cancel";
+inline constexpr const char* kMainMenuHighScoresOk = "button_highscores_ok";
+inline constexpr const char* kMainMenuButtons[] = {
+    kMainMenuExit,           kMainMenuHelp,           kMainMenuOptions,        kMainMenuHighScores,
+    kMainMenuStory,          kMainMenuEndless,        kMainMenuWallpapers,     kMainMenuTrophies,
+    kMainMenuPlayerLines[0], kMainMenuPlayerLines[1], kMainMenuPlayerLines[2], kMainMenuPlayerLines[3],
+    kMainMenuOptionsOk,      kMainMenuOptionsCancel,  kMainMenuHighScoresOk};
+inline constexpr const char* kMainMenuOptionsTexts[] = {
+    "text_options_options", "text_options_music",          "text_options_sound",
+    "text_options_full_screen", "text_options_quality", "text_options_custom_cursors",
+    "text_options_show_tips"};
+inline constexpr const char* kMainMenuSliders[] = {"win_options_slider_music",
+                                                   "win_options_slider_sound"};
+inline constexpr const char* kMainMenuOptionsLists[] = {
+    "win_options_list_fullscreen", "win_options_list_quality", "win_options_list_cursors",
+    "win_options_list_showtips"};
+inline constexpr const char* kMainMenuModeList = "win_highscores_list_mode";
+inline constexpr const char* kMainMenuHighScoreTexts[] = {
+    "text_highscores_gamemode", "text_highscores_name",  "text_highscores_score",
+    "text_highscores_numbers",  "text_highscores_names", "text_highscores_scores"};
+inline constexpr const char* kMainMenuNameEdit = "edit_highscores_name";
+inline constexpr const char* kFxLinenAppear = "linen_appear";
+inline constexpr const char* kFxLinenDisappear = "linen_disappear";
+inline constexpr const char* kMainMenuEffects[] = {kFxLinenAppear, kFxLinenDisappear};
+inline constexpr const char* kPsMainMenuLogo = "mainmenu_logo";
+inline constexpr const char* kSoundWindowIn = "mainmenu_window_in";
+inline constexpr const char* kSoundWindowOut = "mainmenu_window_out";
+inline constexpr const char* kSoundMoveStory = "menu_move_0";
+inline constexpr const char* kSoundMoveEndless = "menu_move_1";
+inline constexpr const char* kMainMenuSounds[] = {kSoundWindowIn, kSoundWindowOut, kSoundMoveStory,
+                                                  kSoundMoveEndless};
+inline constexpr const char* kMainMenuTexts = "SCREEN_MAINMENU";
+inline constexpr const char* kMainMenuCaptions[] = {"button_player_3_1", "button_player_3_2",
+                                                    "button_player_4_1", "button_player_4_2"};
+inline constexpr const char* kMainMenuData = "mainmenu_data";
+inline constexpr const char* kMainMenuRowHeight = "highscores_table_dh";
+inline constexpr const char* kMainMenuLogoCoords = "logo_coords";
+inline constexpr const char* kEndlessOpenLevel = "endless_game_open_level";
 
 // Window templates of windows_sd the game's dialogs are built on.
 inline constexpr const char* kWindowTiny = "WINDOW_TINY";  // questions and the name input

@@ -27,6 +27,37 @@ void FollowSlider(TRV_GUISlider& slider, int& volume, int window) {
 
 }  // namespace
 
+void showOptionSettings(const OptionControls& c) {
+  c.music.Record().SetValue(musicVolume);
+  c.sound.Record().SetValue(soundVolume);
+  c.fullscreen.Record().SetSelected(Q_GetWindowed() ? kWindowedItem : kFullScreenItem);
+  c.quality.Record().SetSelected(Q_GetScreenBpp() == kTrueColourBpp ? kTrueColourItem
+                                                                    : kHighColourItem);
+  c.cursors.Record().SetSelected(customCursors ? kOwnCursorsItem : kSystemCursorItem);
+  c.showtips.Record().SetSelected(getActiveProfile()->showTips ? kShowTipsItem : kNoTipsItem);
+}
+
+bool takeOptionLists(const OptionControls& c) {
+  const bool quality = c.quality.WasClicked();
+  if (quality) {
+    // Takes effect at the next start, when screen.lua is read again.
+    Q_SetScreenBpp(c.quality.Record().GetSelected() == kTrueColourItem ? kTrueColourBpp
+                                                                       : kHighColourBpp);
+  }
+  if (c.cursors.WasClicked()) {
+    customCursors = c.cursors.Record().GetSelected() == kOwnCursorsItem;
+    applyOptions();
+  }
+  if (c.showtips.WasClicked()) {
+    getActiveProfile()->showTips = c.showtips.Record().GetSelected() == kShowTipsItem;
+  }
+  return quality;
+}
+
+bool windowedChosen(const OptionControls& c) {
+  return c.fullscreen.Record().GetSelected() == kWindowedItem;
+}
+
 QOptionsWindow::QOptionsWindow()
     : GameDialog(names::kWindowMedium),
       musicSlider(names::kOptionsSliders[0]),
@@ -56,33 +87,15 @@ QOptionsWindow::QOptionsWindow()
 
 void QOptionsWindow::Open() {
   TRV_Window::Open();
-  musicSlider.Record().SetValue(musicVolume);
-  soundSlider.Record().SetValue(soundVolume);
-  fullscreenList.Record().SetSelected(Q_GetWindowed() ? kWindowedItem : kFullScreenItem);
-  qualityList.Record().SetSelected(Q_GetScreenBpp() == kTrueColourBpp ? kTrueColourItem
-                                                                      : kHighColourItem);
-  cursorsList.Record().SetSelected(customCursors ? kOwnCursorsItem : kSystemCursorItem);
-  showtipsList.Record().SetSelected(getActiveProfile()->showTips ? kShowTipsItem : kNoTipsItem);
+  showOptionSettings(controls());
 }
 
 void QOptionsWindow::OnProcess() {
   FollowSlider(musicSlider, musicVolume, windowNumber);
   FollowSlider(soundSlider, soundVolume, windowNumber);
-  if (qualityList.WasClicked()) {
-    // Takes effect at the next start, when screen.lua is read again.
-    Q_SetScreenBpp(qualityList.Record().GetSelected() == kTrueColourItem ? kTrueColourBpp
-                                                                         : kHighColourBpp);
-    OpenChild(&restartMessage, nullptr);
-  }
-  if (cursorsList.WasClicked()) {
-    customCursors = cursorsList.Record().GetSelected() == kOwnCursorsItem;
-    applyOptions();
-  }
-  if (showtipsList.WasClicked()) {
-    getActiveProfile()->showTips = showtipsList.Record().GetSelected() == kShowTipsItem;
-  }
+  if (takeOptionLists(controls())) OpenChild(&restartMessage, nullptr);
   if (doneButton.WasClicked()) {
-    VID_SetWindowed(fullscreenList.Record().GetSelected() == kWindowedItem);
+    VID_SetWindowed(windowedChosen(controls()));
     writeOptions();
     Close();
   }

@@ -12,6 +12,24 @@
 #include "game/dialogs/game_dialog.h"
 #include "game/dialogs/message_window.h"
 
+// The option controls as both the options window and the main menu's options panel show
+// them.
+struct OptionControls {
+  TRV_GUISlider& music;
+  TRV_GUISlider& sound;
+  TRV_GUIList& fullscreen;
+  TRV_GUIList& quality;
+  TRV_GUIList& cursors;
+  TRV_GUIList& showtips;
+};
+// The controls take the current settings.
+void showOptionSettings(const OptionControls& c);
+// Clicked lists change their settings at once; true when the quality changed, which needs
+// a restart.
+bool takeOptionLists(const OptionControls& c);
+// The window mode the fullscreen list asks for.
+bool windowedChosen(const OptionControls& c);
+
 class QOptionsWindow : public GameDialog {
  public:
   QOptionsWindow();
@@ -24,4 +42,9 @@ class QOptionsWindow : public GameDialog {
   TRV_GUIButton doneButton;
   TRV_GUIText musicText, soundText, fullscreenText, qualityText, cursorsText, showtipsText;
   QMessageWindow restartMessage;
+
+ private:
+  OptionControls controls() {
+    return {musicSlider, soundSlider, fullscreenList, qualityList, cursorsList, showtipsList};
+  }
 };

@@ -1,16 +1,22 @@
 #!/usr/bin/env bash
 # The game draws its own cursor where the mouse is, in a window, in a resized window and in
-# full screen. Runs with a window manager (full screen needs one), moves the real mouse with
-# xdotool and reads the screen back with xwd and ImageMagick.
+# full screen, over the main menu. Runs with a window manager (full screen needs one), moves
+# the real mouse with xdotool and reads the screen back with xwd and ImageMagick.
 # Usage: cursor.sh <tamberlin> <data dir>
 set -uo pipefail
 source "$(dirname "$0")/game_env.bash"
-start_window_manager xdotool xwd convert
+start_window_manager xdotool xwd convert compare
 
-# Brightest grey level (0 to 1) of the w x h box at x, y of the screen.
-brightness() {
-  xwd -root -silent > "$tmp/shot.xwd" || fail "xwd could not read the screen"
-  convert "$tmp/shot.xwd" -crop "$3x$4+$1+$2" +repage -colorspace gray -format "%[fx:maxima]" info:
+# The screen as picture $1.
+grab() {
+  xwd -root -silent > "$tmp/$1.xwd" || fail "xwd could not read the screen"
+  convert "$tmp/$1.xwd" "$tmp/$1.png" || fail "convert could not read the screen"
+}
+# How many pixels of the 20 x 20 box at x, y differ between pictures $3 and $4.
+changed() {
+  convert "$tmp/$3.png" -crop "20x20+$1+$2" +repage "$tmp/a.png"
+  convert "$tmp/$4.png" -crop "20x20+$1+$2" +repage "$tmp/b.png"
+  compare -metric AE -fuzz 8% "$tmp/a.png" "$tmp/b.png" null: 2>&1
 }
 
 # Starts the game in the given mode and waits until it has drawn a few frames.
@@ -19,11 +25,10 @@ run_in_mode() {
   printf 'screen.SCREEN\t= {\n\tis_windowed = %s;\n\tbpp         = 32;\n\tw           = 800;\n\th           = 600;\n}\n' "$1" > "$user/screen.lua"
   start_game
   wait_for_log 30 "A0_MAIN.A0_Open: done"
-  # The intro's pictures would stand where the cursor is looked for: keys skip its waits
-  # until it has handed over, and the screen is black again.
+  # Keys skip the intro's waits until the main menu has faded in.
   xdotool search --sync --name Tamberlin windowactivate --sync 2>/dev/null
   local deadline=$((SECONDS + 40))
-  until grep -qF "module 1 is not there" "$log"; do
+  until grep -qF "A0_MAINMENU.updateFadeIn: shown" "$log"; do
     [ $SECONDS -lt $deadline ] || fail "the intro did not end within 40 s"
     xdotool keydown space
     sleep 0.1
@@ -33,15 +38,21 @@ run_in_mode() {
   sleep 1
 }
 
-# Moves the mouse to x, y of the screen; the cursor must be drawn there and not at ex, ey.
+# The cursor follows the mouse to x, y of the screen and not to ex, ey: with the mouse at
+# (x, y) and then at (ex, ey), the picture changes in the box at each, over the menu drawn
+# behind.
 expect_cursor_at() {
   xdotool mousemove "$1" "$2"
   sleep 0.5
-  local here elsewhere
-  here=$(brightness "$1" "$2" 20 20)
-  elsewhere=$(brightness "$3" "$4" 20 20)
-  awk -v v="$here" 'BEGIN { exit !(v > 0.3) }' || fail "$5: no cursor at ($1, $2) (brightest $here)"
-  awk -v v="$elsewhere" 'BEGIN { exit !(v < 0.05) }' || fail "$5: something drawn at ($3, $4) ($elsewhere)"
+  grab here
+  xdotool mousemove "$3" "$4"
+  sleep 0.5
+  grab there
+  local left arrived
+  left=$(changed "$1" "$2" here there)
+  arrived=$(changed "$3" "$4" here there)
+  [ "${left%% *}" -gt 20 ] 2>/dev/null || fail "$5: no cursor at ($1, $2) ($left pixels changed)"
+  [ "${arrived%% *}" -gt 20 ] 2>/dev/null || fail "$5: no cursor at ($3, $4) ($arrived pixels changed)"
 }
 
 run_in_mode 1

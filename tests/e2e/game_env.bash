@@ -84,3 +84,21 @@ stop_game() {
   kill -TERM "$pid"
   expect_exit_0 SIGTERM
 }
+
+# The game's window ($wid) as picture $1 in $tmp, also kept in $shots_dir when set.
+shot() {
+  import -window "$wid" "$tmp/$1.png" || fail "import could not read the window"
+  if [ -n "${shots_dir:-}" ]; then mkdir -p "$shots_dir" && cp "$tmp/$1.png" "$shots_dir/"; fi
+}
+# Mean grey level (0 to 1) of the w x h box at x, y of picture $1.
+mean() {
+  convert "$tmp/$1.png" -crop "$4x$5+$2+$3" +repage -colorspace gray -format "%[fx:mean]" info:
+}
+above() { awk -v v="$1" -v t="$2" 'BEGIN { exit !(v > t) }'; }
+# A key held for a few frames: the game reads its keys once a frame, so a tap quicker than a
+# frame can go unseen.
+press() {
+  xdotool keydown "$1"
+  sleep 0.05
+  xdotool keyup "$1"
+}

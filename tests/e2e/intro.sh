@@ -9,23 +9,7 @@ set -uo pipefail
 source "$(dirname "$0")/game_env.bash"
 start_window_manager xdotool import convert identify
 
-# The game's 800 x 600 window as a picture named $1 (kept in $INTRO_SHOTS when set).
-shot() {
-  import -window "$wid" "$tmp/$1.png" || fail "import could not read the window"
-  if [ -n "${INTRO_SHOTS:-}" ]; then mkdir -p "$INTRO_SHOTS" && cp "$tmp/$1.png" "$INTRO_SHOTS/"; fi
-}
-# Mean grey level (0 to 1) of the w x h box at x, y of picture $1.
-mean() {
-  convert "$tmp/$1.png" -crop "$4x$5+$2+$3" +repage -colorspace gray -format "%[fx:mean]" info:
-}
-above() { awk -v v="$1" -v t="$2" 'BEGIN { exit !(v > t) }'; }
-# Held for a few frames: the game reads its keys once a frame, so a tap quicker than a
-# frame can go unseen.
-press() {
-  xdotool keydown "$1"
-  sleep 0.05
-  xdotool keyup "$1"
-}
+shots_dir=${INTRO_SHOTS:-}
 # F11, and after $3 seconds the game's window must be $1 x $2.
 toggle_window() {
   press F11
@@ -64,7 +48,7 @@ above 0.02 "$corner" || fail "the full screen around the title is not black (mea
 toggle_window 800 600 0.5
 
 # The loading screen: the main menu is asked for at two thirds of the bar.
-wait_for_log 30 "module 1 does not exist"
+wait_for_log 30 "A0_MAINMENU.T_MainMenu: built"
 shot loading
 back=$(mean loading 0 0 800 400)
 bar=$(mean loading 210 492 200 16)
@@ -85,12 +69,13 @@ picture=$(convert "$user/Tamberlin_001.bmp" -crop 800x400+0+0 +repage -colorspac
 above "$picture" 0.5 || fail "the screenshot does not show the loading screen (mean $picture)"
 cp "$user/Tamberlin_001.bmp" "$tmp/first_shot.bmp"
 
-# That key also ended the wait: the intro fades to dark and hands over to the main menu.
-wait_for_log 30 "module 1 is not there"
+# That key also ended the wait: the intro fades to dark and hands over to the main menu,
+# which fades in from dark over its whole screen.
+wait_for_log 30 "A0_MAINMENU.updateFadeIn: shown"
 sleep 0.3
 shot after
-dark=$(mean after 0 0 800 600)
-above 0.05 "$dark" || fail "the screen is not dark after the intro (mean $dark)"
+menu=$(mean after 0 0 800 600)
+above "$menu" 0.4 || fail "the main menu does not show after the intro (mean $menu)"
 # A press held across a stalled frame may also count one key repeat; the first picture
 # must still stand as it was written, never replaced.
 [ ! -e "$user/Tamberlin_003.bmp" ] || fail "one press wrote three screenshots"

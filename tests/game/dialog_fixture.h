@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <functional>
 #include <filesystem>
 #include <functional>
 #include <fstream>
@@ -28,6 +29,7 @@
 #include "engine/gui/window.h"
 #include "engine/media/cursor.h"
 #include "engine/media/font.h"
+#include "engine/media/interfaces.h"
 #include "engine/media/particles.h"
 #include "engine/media/screen_transition.h"
 #include "engine/media/sound.h"
@@ -183,7 +185,7 @@ class DialogFixture : public ShippedGame {
   // update and drawing, with the mouse at (x, y) and the left button as given, until done
   // answers true; false when the limit came first.
   bool RunModuleUntil(TRV_I_Module& module, const std::function<bool()>& done, int x, int y,
-                      bool left, int limit) {
+                      bool left, int limit = 600) {
     int frames = 0;
     bool reached = false;
     RunLoop([&] {

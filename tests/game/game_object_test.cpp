@@ -311,15 +311,17 @@ TEST_F(GameObject, ABannerTextFromTheDataIsFilledOnlyWhereItTakesNumbers) {
   EXPECT_TRUE(banner.hasPicture());
 }
 
-// The real dispatcher, counting the main menus it is asked to build.
+// The real dispatcher, counting the main menus it is asked to build and building none, so
+// the slots it leaves are the game's.
 class MenuCountingDispatcher : public ModuleDispatcher {
  public:
   int menusBuilt = 0;
 
  protected:
   TRV_I_Module* buildModule(int id) override {
-    if (id == MODULE_MAINMENU) ++menusBuilt;
-    return ModuleDispatcher::buildModule(id);
+    if (id != MODULE_MAINMENU) return ModuleDispatcher::buildModule(id);
+    ++menusBuilt;
+    return nullptr;
   }
 };
 

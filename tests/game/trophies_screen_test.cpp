@@ -42,9 +42,7 @@ class TrophiesScreen : public DialogFixture {
 
   void Open() { screen_ = std::make_unique<TTropiesScreen>(); }
 
-  // Frames of the real loop, so that the effects run on its measured frame time, with the
-  // mouse at (x, y) and the left button as given, until done answers true; false when the
-  // limit came first.
+  // The screen in the real loop, the mouse on no trophy unless told.
   bool RunUntil(const std::function<bool()>& done, int x = kAwayX, int y = kAwayY,
                 bool left = false, int limit = 600) {
     return RunModuleUntil(*screen_, done, x, y, left, limit);

@@ -1019,6 +1019,36 @@ void CheckTrophiesScreen(Context& c) {
   NeedSound(c, data_names::kMusicBonus);
 }
 
+// The main menu's widgets (each kind in its own gui_ld table, texts in gui.TEXTS), sprites,
+// effects (ended by their motion), logo glints and sounds.
+void CheckMainMenu(Context& c) {
+  namespace n = data_names;
+  const auto need = [&](const LuaNode& table, const char* what, const char* name) {
+    if (!table.Field(name).IsTable()) c.Fail(table, std::string(what) + " " + Quote(name) + " is missing");
+  };
+  LuaNode placed = c.Global("gui_ld");
+  for (const char* name : n::kMainMenuButtons) need(placed.Field("BUTTONS"), "button", name);
+  for (const char* name : n::kMainMenuSliders) need(placed.Field("SLIDERS"), "slider", name);
+  for (const char* name : n::kMainMenuOptionsLists) need(placed.Field("LISTS"), "list", name);
+  need(placed.Field("LISTS"), "list", n::kMainMenuModeList);
+  need(placed.Field("EDITS"), "edit", n::kMainMenuNameEdit);
+  LuaNode texts = c.Global("gui").Field("TEXTS");
+  for (const char* name : n::kMainMenuOptionsTexts) need(texts, "text", name);
+  for (const char* name : n::kMainMenuHighScoreTexts) need(texts, "text", name);
+  for (const char* name : n::kMainMenuSprites) NeedSprite(c, c.Global("SPRITES"), name);
+  LuaNode fx = c.Global("FX");
+  for (const char* name : n::kMainMenuEffects) {
+    LuaNode e = fx.Field(name);
+    if (!e.IsTable()) {
+      c.Fail(fx, "effect " + Quote(name) + " is missing");
+    } else if ((e.Field("stopflags").Int() & 2) == 0 || !e.Field("motion").IsTable()) {
+      c.Fail(e, "a slide of the cloth must end with its motion (stopflags bit 2 and a motion)");
+    }
+  }
+  NeedParticleSystem(c, n::kPsMainMenuLogo);
+  for (const char* name : n::kMainMenuSounds) NeedSound(c, name);
+}
+
 // The story map and the comics: the map's pictures and the textures it frees by name, the
 // buttons of both screens, the cloth's drop and the page turn they wait for, the map's
 // particles and sounds.
@@ -1122,6 +1152,7 @@ void CheckEngineData(lua_State* L, const std::string& dataDir, std::vector<std::
   CheckSummaryImages(c);
   CheckRequiredNames(c);
   CheckTrophiesScreen(c);
+  CheckMainMenu(c);
   CheckMapAndComics(c);
   if (!names) return;
   names->sprites = c.sprites;
@@ -1283,6 +1314,14 @@ void CheckGameData(lua_State* L, std::vector<std::string>& problems, const Engin
   }
   CheckGameConstants(c, names);
   CheckTrophiesScreenTable(c, names);
+  LuaNode menu = c.Global(data_names::kMainMenuData);
+  if (NeedInt(c, menu.Field(data_names::kMainMenuRowHeight)) &&
+      menu.Field(data_names::kMainMenuRowHeight).Int() < 1) {
+    c.Fail(menu.Field(data_names::kMainMenuRowHeight), "a row height of at least 1 is needed");
+  }
+  NeedInt(c, menu.Field(data_names::kMainMenuLogoCoords).At(1));
+  NeedInt(c, menu.Field(data_names::kMainMenuLogoCoords).At(2));
+  NeedInt(c, c.Global(data_names::kEndlessOpenLevel));
   CheckMapAndComicsTables(c, names);
   LuaNode pictures = c.Global(data_names::kGameStartSprites);
   for (int i = 1; i <= data_names::kStoryLevels; ++i) {

@@ -104,6 +104,18 @@ const std::vector<Effect>& Effects() {
          Note(b, 0.035, 91, 0.09, Timbre::kBell, 0.35, 0.03);
        }},
       {"mainmenu_window_in", [](Buffer& b) { Whoosh(b, true); }},
+      {"mainmenu_window_out", [](Buffer& b) { Whoosh(b, false); }},
+      // The story and endless buttons each hum their own pair of notes.
+      {"menu_move_0",
+       [](Buffer& b) {
+         Note(b, 0, 79, 0.09, Timbre::kBell, 0.5, 0.03);
+         Note(b, 0.04, 86, 0.1, Timbre::kBell, 0.35, 0.03);
+       }},
+      {"menu_move_1",
+       [](Buffer& b) {
+         Note(b, 0, 81, 0.09, Timbre::kBell, 0.5, 0.03);
+         Note(b, 0.04, 88, 0.1, Timbre::kBell, 0.35, 0.03);
+       }},
       {"tip",
        [](Buffer& b) {
          Arpeggio(b, 0, {79, 84}, 0.08, 0.4, Timbre::kBell, 0.5);
