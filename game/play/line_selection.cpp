@@ -79,6 +79,7 @@ void T_Game::handleLineInput() {
   if (menuButton.WasClicked() || escape) {
     ingameWindowShown = true;
     ingameWindow.Open();
+    LOG_Module(LOG_INFO, kTag, "handleLineInput", "in-game menu opened");
   }
   if (actSelect.IsTriggered()) selectionStep();
   if (actLeftClick.IsTriggered()) releaseLine();
