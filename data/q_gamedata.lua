@@ -11,3 +11,4 @@ dofile("level_bonuses.lua") -- after the constants it reads
 dofile("windows_data.lua")
 dofile("tips.lua")
 dofile("help.lua")
+dofile("wallpapers.lua")

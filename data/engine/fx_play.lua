@@ -103,3 +103,53 @@ FX.lock_appear = {
   hscale = curve(0, 0.1, 0.1, 400, 1.15, 1.15, 600, 1, 1),
   color_a = curve(0, 0, 0, 300, 255, 255),
 }
+
+-- A jar comes onto the path: it swells into its cell. An element landing in it makes it
+-- bob once; the elements fill it from above, falling onto the jar's centre.
+FX.jar_appear = {
+  stopflags = 1, lifetime = 500,
+  hscale = curve(0, 0.2, 0.2, 350, 1.1, 1.1, 500, 1, 1),
+  color_a = curve(0, 0, 0, 250, 255, 255),
+}
+FX.jar_hit = {
+  stopflags = 1, lifetime = 250, pos = { 0, 0, 0, 0 },
+  hscale = curve(0, 1, 1, 120, 1.12, 1.12, 250, 1, 1),
+}
+FX.line_jar_fill = {
+  stopflags = 3, lifetime = 1500, pos = { 0, -40, 0, 0 }, motion = { type = 1 },
+  velocity = curve(0, 200, 200, 600, 700, 700),
+  hscale = curve(0, 1, 1, 1000, 0.7, 0.7),
+}
+
+-- The full combo bar flashes once and fades.
+FX.cb_progress_effect_1 = {
+  stopflags = 1, lifetime = 700, pos = { 34, 397, 34, 397 },
+  color_a = curve(0, 255, 255, 200, 255, 255, 700, 0, 0),
+  vscale = curve(0, 1, 1, 700, 2.5, 2.5),
+}
+-- The change helper: the hovered element swells a little, the chosen one more; the two
+-- swapped elements fly from their old cells to their new ones.
+FX.ic_hint = {
+  stopflags = 1, lifetime = 600,
+  hscale = curve(0, 1, 1, 300, 1.08, 1.08, 600, 1, 1),
+}
+FX.ic_hint2 = {
+  stopflags = 1, lifetime = 500,
+  hscale = curve(0, 1.12, 1.12, 250, 1.2, 1.2, 500, 1.12, 1.12),
+}
+FX.ic_fly = {
+  stopflags = 3, lifetime = 800, pos = { 0, 0, 0, 0 }, motion = { type = 1 },
+  velocity = curve(0, 120, 120, 200, 260, 260),
+}
+-- The shuffle: the elements lift and shrink where they stand, then fly to their new cells.
+FX.shuffle_begin = {
+  stopflags = 1, lifetime = 450,
+  hscale = curve(0, 1, 1, 450, 0.7, 0.7),
+  color_a = curve(0, 255, 255, 450, 200, 200),
+}
+FX.shuffle_end = {
+  stopflags = 3, lifetime = 1500, pos = { 0, 0, 0, 0 }, motion = { type = 1 },
+  velocity = curve(0, 250, 250, 500, 600, 600),
+  hscale = curve(0, 0.7, 0.7, 600, 1, 1),
+  color_a = curve(0, 200, 200, 600, 255, 255),
+}

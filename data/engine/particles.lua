@@ -73,6 +73,11 @@ ps.ORIGINAL_PS = {
   element_emerald = { 0, 0, 500, 700, true, -1, 0, 0, 0, 0, "burst", 0, 0, "stars", 0, 0 },
   element_superemerald = { 0, 0, 700, 900, true, -1, 0, 0, 0, 0, "burst", 0, 0, "stars", 0, 0,
                            "sparkle", 0, 0 },
+  -- two elements swapped by the change helper have landed
+  bonus1 = { 0, 0, 500, 700, true, -1, 0, 0, 0, 0, "sparkle", 0, 0 },
+  -- a jar appears on the path; a full jar bursts and goes
+  jar_add = { 0, 0, 600, 800, true, -1, 0, 0, 0, 0, "sparkle", 0, 0 },
+  jar_delete = { 0, 0, 600, 900, true, -1, 0, 0, 0, 0, "burst", 0, 0, "stars", 0, 0 },
   element_train_0 = { 0, 0, 0, 0, false, -1, 0, 0, 0, 0, "trail", 0, 0 },
   element_train_1 = { 0, 0, 0, 0, false, -1, 0, 0, 0, 0, "trail", 0, 0 },
   element_train_2 = { 0, 0, 0, 0, false, -1, 0, 0, 0, 0, "trail", 0, 0 },

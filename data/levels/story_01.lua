@@ -21,7 +21,7 @@ story_level[1] = {
 	cb_capacity = 50,
 	music_number = 1,
 	field_animal_type = 1,
-	background_sprite = "mainmenu_back", next_background_sprite = "mainmenu_back",
+	background_sprite = "level_back_garden", next_background_sprite = "level_back_garden",
 	max_time = 240000, start_time = 180000,
 	bonus_level_number = 0, award_life = 0, award_gold_coins = 0, award_photo = 0,
 	award_wallpaper = 0,

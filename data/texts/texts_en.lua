@@ -51,105 +51,105 @@ texts.LEVEL_START = {
   phrases = {
     "Welcome to the garden!", -- 1
     "The path hides under the field.", -- 2
-    "Your pet is waiting.", -- 3
-    "Long lines score more.", -- 4
-    "Lines of one kind in a row", -- 5
-    "Watch the clock!", -- 6
-    "Bonuses appear now and then.", -- 7
-    "The combo bar fills as you play.", -- 8
-    "Boxes block the way.", -- 9
-    "The first chapter ends here.", -- 10
-    "A new chapter begins.", -- 11
-    "Stones stand firm.", -- 12
-    "Some boxes are stronger.", -- 13
-    "Jars collect pieces.", -- 14
-    "Grass hides the cells.", -- 15
-    "Think before you drag.", -- 16
-    "Bombs clear a whole area.", -- 17
-    "The path takes a turn.", -- 18
-    "Emeralds sparkle after long lines.", -- 19
-    "Chapter two is nearly done.", -- 20
+    "Long lines score more.", -- 3
+    "A fourth colour joins in.", -- 4
+    "Lines of one shape", -- 5
+    "The trail winds back.", -- 6
+    "Boxes block the way.", -- 7
+    "Boxes on the trail!", -- 8
+    "Emeralds join any line.", -- 9
+    "The garden gate!", -- 10
+    "Welcome to the meadow.", -- 11
+    "Some boxes are stronger.", -- 12
+    "Stones stand firm.", -- 13
+    "Stones fall from the sky!", -- 14
+    "The strongest boxes.", -- 15
+    "Boxes of one colour", -- 16
+    "A long meadow walk.", -- 17
+    "Stones among boxes.", -- 18
+    "Strong boxes on the trail.", -- 19
+    "The meadow's end!", -- 20
     "Welcome to the orchard.", -- 21
-    "Locks hold pieces in place.", -- 22
-    "The field is bigger now.", -- 23
-    "Mix the bonuses.", -- 24
-    "Time freezes are precious.", -- 25
-    "A winding path today.", -- 26
-    "Special figures score big.", -- 27
-    "Boxes and stones together!", -- 28
-    "The helpers are your friends.", -- 29
-    "Three chapters done!", -- 30
-    "On to the riverside.", -- 31
-    "Quick hands, calm mind.", -- 32
-    "Many jars to fill.", -- 33
-    "Grass grows thick here.", -- 34
-    "A long path ahead.", -- 35
-    "Combos light up the sky.", -- 36
-    "Strong boxes everywhere!", -- 37
-    "The river bends.", -- 38
-    "Almost at the bridge.", -- 39
-    "Chapter four is won soon.", -- 40
-    "The last chapter: the hilltop.", -- 41
-    "Every piece counts now.", -- 42
-    "Stones, boxes, grass and locks.", -- 43
-    "The wind is strong up here.", -- 44
+    "A jar of one colour", -- 22
+    "Two jars to fill.", -- 23
+    "Jars among the boxes.", -- 24
+    "Grass grows here.", -- 25
+    "Rows of grass", -- 26
+    "Lines of one shape", -- 27
+    "Boxes, stones and a jar.", -- 28
+    "Three jars to fill.", -- 29
+    "The orchard gate!", -- 30
+    "Welcome to the riverside.", -- 31
+    "Locks on the trail.", -- 32
+    "The ice spreads!", -- 33
+    "Locks and boxes.", -- 34
+    "Locks and jars.", -- 35
+    "All five colours!", -- 36
+    "Ice and strong planks.", -- 37
+    "Stones by the river.", -- 38
+    "The river bends.", -- 39
+    "The bridge!", -- 40
+    "Welcome to the hills.", -- 41
+    "Boxes and ice.", -- 42
+    "All of it together.", -- 43
+    "The windy slope.", -- 44
     "Emeralds galore.", -- 45
-    "A tricky field.", -- 46
+    "Grass channels.", -- 46
     "The path is well hidden.", -- 47
-    "Nearly at the top.", -- 48
-    "The second last level!", -- 49
+    "Three more doors.", -- 48
+    "Nearly at the top.", -- 49
     "The final door!", -- 50
   },
   phrases_1 = {
     "Drag across three or more alike pieces.", -- 1
     "Collect lines over it to open it.", -- 2
-    "Open the way to the door!", -- 3
-    "Try five pieces in one go.", -- 4
-    "make a combo. Keep them coming!", -- 5
+    "A line of six or more blasts round its end.", -- 3
+    "Look for lines along the pet's way.", -- 4
+    "An L of five pieces brings score coins.", -- 5
     "Every line gives you a little time.", -- 6
-    "Join them into a line to use them.", -- 7
-    "A full bar wakes the helpers.", -- 8
-    "Collect lines beside them to break them.", -- 9
-    "One more door to reach!", -- 10
-    "The meadow grows wilder.", -- 11
-    "A stone destroyer clears them.", -- 12
-    "Hit them again and again.", -- 13
-    "Fill them along the way.", -- 14
-    "Lines over it cut it back.", -- 15
-    "The longest line is not always best.", -- 16
-    "Save them for the tough spots.", -- 17
-    "Look for the hints at the edges.", -- 18
-    "Don't let them slip away!", -- 19
-    "Your pet trusts you.", -- 20
-    "The trees whisper encouragement.", -- 21
-    "Free them with a line.", -- 22
-    "Keep an eye on the map.", -- 23
-    "Destroyers love to work together.", -- 24
-    "Use the calm to plan ahead.", -- 25
-    "Patience opens every door.", -- 26
-    "Find the shape hidden in the field.", -- 27
+    "Collect lines beside them to break them.", -- 7
+    "Break them, then open the squares below.", -- 8
+    "Long lines leave bonus squares behind.", -- 9
+    "One more door to reach, and a life to win.", -- 10
+    "Take a bomb in a line to clear round it.", -- 11
+    "Hit them twice to break them.", -- 12
+    "A blast or a stone destroyer clears them.", -- 13
+    "Stone destroyers come to help.", -- 14
+    "A box destroyer breaks every box in view.", -- 15
+    "break only beside a line of that colour.", -- 16
+    "Think before you drag.", -- 17
+    "Long lines clear the way.", -- 18
+    "Save your bombs for them.", -- 19
+    "Everything at once, and a life to win.", -- 20
+    "Feed the jar to let the pet pass.", -- 21
+    "takes only pieces of its own colour.", -- 22
+    "Lines of the jar's colour fill it.", -- 23
+    "Keep an eye on the jar's colour.", -- 24
+    "Nothing breaks it: go round it.", -- 25
+    "make the orchard narrow.", -- 26
+    "A U of five pieces brings score coins.", -- 27
     "Clear the way one step at a time.", -- 28
     "Shuffle when nothing fits.", -- 29
-    "The orchard gate is near.", -- 30
-    "The breeze smells of water.", -- 31
-    "The clock runs faster now.", -- 32
-    "Gather the pieces they need.", -- 33
-    "Cut a way through.", -- 34
-    "Open it bit by bit.", -- 35
-    "How many can you chain?", -- 36
-    "Box destroyers help a lot.", -- 37
-    "So does the path.", -- 38
-    "Keep going!", -- 39
-    "Your pet wags with joy.", -- 40
-    "The final door is up there.", -- 41
-    "Make each line matter.", -- 42
-    "You have seen them all.", -- 43
-    "Hold on to your combo!", -- 44
-    "Long lines bring them out.", -- 45
-    "Look twice, drag once.", -- 46
+    "Fill every jar, and win a life.", -- 30
+    "A line through a lock breaks it.", -- 31
+    "Break them, then open the squares below.", -- 32
+    "Break the locks before they grow.", -- 33
+    "Box destroyers help a lot.", -- 34
+    "Free the jar's square first.", -- 35
+    "Look twice, drag once.", -- 36
+    "Hit the boxes again and again.", -- 37
+    "Stone destroyers wash up too.", -- 38
+    "Grass banks, jars and locks.", -- 39
+    "Five colours, and a life to win.", -- 40
+    "Boxes keep coming back.", -- 41
+    "Break them as they appear.", -- 42
+    "Stones, boxes, locks and grass.", -- 43
+    "Four jars to fill.", -- 44
+    "Long lines bring out bonuses.", -- 45
+    "The trail runs between green walls.", -- 46
     "The path revealer shows the way.", -- 47
-    "Three more doors to open.", -- 48
-    "Your pet can see home.", -- 49
+    "Five colours and spreading ice.", -- 48
+    "Every piece counts now.", -- 49
     "Lead your pet home.", -- 50
   },
 }

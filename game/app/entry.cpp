@@ -1,6 +1,7 @@
 #include "game/app/entry.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <memory>
 
@@ -28,6 +29,20 @@ namespace {
 
 constexpr const char* kTag = "A0_MAIN";
 constexpr const char* kGameData = "q_gamedata.lua";
+
+// A test build may start at another screen (TAMBERLIN_START_MODULE, a module id), so the
+// end-to-end tests reach screens whose menus are not there yet, and a developer build in
+// the game; a player's build always starts at the intro.
+int FirstModule() {
+#ifdef TAMBERLIN_TEST_START
+  if (const char* id = std::getenv("TAMBERLIN_START_MODULE")) return std::atoi(id);
+#endif
+#ifdef TAMBERLIN_DEV_KEYS
+  if (devStartInGame()) return MODULE_GAME;
+#endif
+  return MODULE_INTRO;
+}
+
 constexpr const char* kDefaultsFolder = "userdata";
 
 // Held for the whole run, so the engine sprite stays loaded while other owners come and go.
@@ -155,11 +170,7 @@ int A0_Open() {
     applyOptions();
     createWindowFx();
     getActiveProfile()->setGameMode(GAMETYPE_STORY);
-#ifdef TAMBERLIN_DEV_KEYS
-    getModuleDispatcher().startModule(devStartInGame() ? MODULE_GAME : MODULE_INTRO);
-#else
-    getModuleDispatcher().startModule(MODULE_INTRO);
-#endif
+    getModuleDispatcher().startModule(FirstModule());
   });
   if (!started) return 0;
   LOG_Module(LOG_INFO, kTag, "A0_Open", "done");

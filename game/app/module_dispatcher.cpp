@@ -12,6 +12,8 @@
 #include "game/play/game_factory.h"
 #include "game/screens/intro.h"
 #include "game/screens/trophies_screen.h"
+#include "game/screens/mosaic.h"
+#include "game/screens/wallpapers.h"
 
 namespace {
 
@@ -53,6 +55,10 @@ TRV_I_Module* ModuleDispatcher::buildModule(int moduleId) {
       return createGameModule();  // started at the profile's level
     case MODULE_TROPHIES:
       return new TTropiesScreen;
+    case MODULE_WALLPAPERS:
+      return new T_WallPapers;
+    case MODULE_MOSAIC:
+      return new CMosaicState;
     default:
       return nullptr;
   }

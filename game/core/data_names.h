@@ -837,19 +837,49 @@ inline constexpr const char* kFxLockAppear = "lock_appear";
 inline constexpr const char* kPsLockAdd = "lock_add";
 inline constexpr const char* kSoundLockAppear = "lock_app";
 inline constexpr const char* kFxLockRespawner = "lock_respawner";  // a counter that ends
+// The pet and the jars; the dog is the help boards' pet (kHelpPetIdle, kHelpPetWalk).
+inline constexpr const char* kPetCatIdle = "pers_cat_idle";
+inline constexpr const char* kPetCatWalk = "pers_cat_walk";
+inline constexpr const char* kFxJarAppear = "jar_appear";
+inline constexpr const char* kFxJarHit = "jar_hit";
+inline constexpr const char* kFxJarFill = "line_jar_fill";
+inline constexpr const char* kPsJarAdd = "jar_add";
+inline constexpr const char* kPsJarDelete = "jar_delete";
+inline constexpr const char* kSoundJarAppear = "jar_app";
+inline constexpr const char* kSoundJarElementAdd = "jar_element_add";
+inline constexpr const char* kSoundJarDelete = "jar_del";
+// The combo bar and the helpers.
+inline constexpr const char* kComboProgressEffect = "cb_progress_effect_1";  // sprite and effect
+inline constexpr const char* kSoundComboReady = "cb_ready";
+inline constexpr const char* kSoundHelperCover = "cb_cover";
+inline constexpr const char* kSoundShuffle = "shuffle_1";
+inline constexpr const char* kSoundChangeSelect = "shuffle_3_select";
+inline constexpr const char* kSoundChangeSwap = "shuffle_3_change";
+inline constexpr const char* kFxChangeHint = "ic_hint";
+inline constexpr const char* kFxChangeChosen = "ic_hint2";
+inline constexpr const char* kFxChangeSwap = "ic_fly";
+inline constexpr const char* kFxShuffleBegin = "shuffle_begin";
+inline constexpr const char* kFxShuffleEnd = "shuffle_end";
+inline constexpr const char* kPsChangeDone = "bonus1";
 // Every fixed name above, for the data checker.
 inline constexpr const char* kPlayEndingEffects[] = {
     kFxLockAppear,  kPathOpened,     kFxBlastLeft,         kFxBlastRight,  kFxBlastCentre,
-    kFxScoreFlight, kFxFreezeFlight, kFxComboFillerFlight, kPathOpenEffect};
+    kFxScoreFlight, kFxFreezeFlight, kFxComboFillerFlight, kPathOpenEffect, kFxJarAppear,
+    kFxJarHit,      kFxJarFill,      kComboProgressEffect, kFxChangeHint,  kFxChangeChosen,
+    kFxChangeSwap,  kFxShuffleBegin, kFxShuffleEnd};
 inline constexpr const char* kPlayParticleSystems[] = {
     kPsEmeraldCollected, kPsSuperEmeraldCollected, kPsDelTrain, kPathOpened,
-    kPsBombExplosion,    kPsFreezeTrain,           kPsLockAdd};
+    kPsBombExplosion,    kPsFreezeTrain,           kPsLockAdd, kPsJarAdd, kPsJarDelete,
+    kPsChangeDone};
 inline constexpr const char* kPlaySprites[] = {kPathOpened, kSpriteScoreFlight, kSpriteFreezeFlight,
-                                               kSpriteComboFillerFlight, kPathOpenEffect};
+                                               kSpriteComboFillerFlight, kPathOpenEffect,
+                                               kComboProgressEffect};
 inline constexpr const char* kPlaySounds[] = {
     kSoundBombExplosion, kSoundSweep,       kSoundSuperEmeraldAward,
     kSoundEmeraldAward,  kSoundBonusTake,   kSoundPathRevealer,
-    kSoundPathOpener,    kSoundBonusAppear, kSoundLockAppear};
+    kSoundPathOpener,    kSoundBonusAppear, kSoundLockAppear, kSoundJarAppear,
+    kSoundJarElementAdd, kSoundJarDelete,  kSoundComboReady,    kSoundHelperCover,
+    kSoundShuffle,       kSoundChangeSelect, kSoundChangeSwap};
 
 // The trophies screen. Trophy n from 1 has its large picture "trophy_<n>", its caption
 // texts.NEW_TROPHIES "trophy<n>" and its ways "new_trophy_disappear_<n>" (from the middle
@@ -900,5 +930,91 @@ inline constexpr const char* kTrophyLightEffects[] = {
 inline constexpr const char* kPsTrophyAwarded = "trophy_awarded";
 inline constexpr const char* kSoundTrophyNew = "trophy_new";
 inline constexpr const char* kMusicBonus = "music_bonus";
+// The wallpapers screen (module 11) and the mosaic (module 12). Wallpaper w (0..5) has the
+// thumbnails "wp_closed_", "wp_not_solved_" and "wp_open_" + (w + 1) at one place, the text
+// "wp_despription_" + (w + 1), the preview "wp_preview_" + (w + 1), the messages
+// "wallpaper_closed_" + w and the texture named by the game data's wallpapers_filenames[w + 1].
+inline constexpr int kWallpaperCount = 6;
+// A numbered name: the format's one %d replaced by n.
+inline std::string numberedName(const char* format, int n) {
+  std::string name = format;
+  const size_t at = name.find("%d");
+  return at == std::string::npos ? name : name.replace(at, 2, std::to_string(n));
+}
+inline constexpr const char* kWallpaperClosedFormat = "wp_closed_%d";
+inline constexpr const char* kWallpaperNotSolvedFormat = "wp_not_solved_%d";
+inline constexpr const char* kWallpaperOpenFormat = "wp_open_%d";
+inline constexpr const char* kWallpaperPreviewFormat = "wp_preview_%d";
+inline constexpr const char* kWallpaperTextFormat = "wp_despription_%d";
+inline constexpr const char* kWallpaperClosedMessageFormat = "wallpaper_closed_%d";
+inline constexpr const char* kWallpaperFilenames = "wallpapers_filenames";  // game data
+inline constexpr const char* kWallpaperBitmap = "Tarvoni_wallpaper";
+inline constexpr const char* kWallpaperBackground = "wp_background";
+inline constexpr const char* kWallpaperHighlight = "wp_highlight";
+inline constexpr const char* kWallpaperActive = "wp_active";
+inline constexpr const char* kWallpaperCaption = "wp_caption";
+inline constexpr const char* kWallpaperPreviewText = "wp_preview";
+inline constexpr const char* kWallpaperModeList = "wp_mode";
+inline constexpr const char* kWallpaperSetButton = "wp_set";
+inline constexpr const char* kWallpaperPreviewButton = "wp_preview";
+inline constexpr const char* kWallpaperOkButton = "wp_ok";
+inline constexpr const char* kFxNewWallpaper = "new_wp_appear";
+inline constexpr const char* kPsNewWallpaper = "wallpapers_add";
+inline constexpr const char* kSoundNewWallpaper = "wallpapers_new";
+inline constexpr const char* kMusicWallpapers = "music_bonus";
+inline constexpr const char* kMusicMosaic = "music_menu";
+inline constexpr const char* kMessageWallpaperSet = "wallpaper_set";
+// Shown when the desktop refuses the picture (the wallpaper module logs why).
+inline constexpr const char* kMessageWallpaperNotSet = "wallpaper_not_set";
+
+// The mosaic: per wallpaper the mini picture and the two pictures, loaded straight as
+// textures; per grid size (wallpapers 1 and 2, then 3 to 6) a piece border, a selection
+// frame drawn along its line effect, and a flash.
+inline constexpr const char* kMosaicMiniFormat = "mosaic_mini_%d";
+inline constexpr const char* kMosaicPictureFormat = "data\\graphics\\mosaic\\mosaic_%d.jpg";
+inline constexpr const char* kMosaicPlacedFormat = "data\\graphics\\mosaic\\mosaic_open_%d.jpg";
+inline constexpr const char* kMosaicBorders[] = {"mosaic_border_1", "mosaic_border_2"};
+inline constexpr const char* kMosaicSelectionFrames[] = {"mosaic_border_1a", "mosaic_border_2a"};
+inline constexpr const char* kMosaicFlashes[] = {"mosaic_flash_1", "mosaic_flash_2"};
+inline constexpr const char* kMosaicBack = "mosaic_back";
+inline constexpr const char* kMosaicBorderLeft = "mosaic_border_l";
+inline constexpr const char* kMosaicBorderRight = "mosaic_border_r";
+inline constexpr const char* kMosaicBorderTop = "mosaic_border_t";
+inline constexpr const char* kMosaicBorderBottom = "mosaic_border_b";
+inline constexpr const char* kMosaicHint = "mosaic_hint";
+inline constexpr const char* kMosaicOkButton = "mosaic_ok";
+inline constexpr const char* kMosaicSolvedText = "mosaic_text_solved";
+inline constexpr const char* kFxMosaicHint = "mosaic_hint";
+inline constexpr const char* kFxMosaicFade = "mosaic_fade";
+inline constexpr const char* kFxMosaicFlash = "mosaic_flash";
+inline constexpr const char* kFxMosaicSolveAppear = "mosaic_solve_appear";
+inline constexpr const char* kFxMosaicSolvedText = "text_mosaic_solve_appear";
+inline constexpr const char* kSoundMosaicStart = "mosaic_start";
+inline constexpr const char* kSoundMosaicSelect = "mosaic_select";
+inline constexpr const char* kSoundMosaicChange = "mosaic_change";
+inline constexpr const char* kSoundMosaicPlace = "mosaic_place";
+inline constexpr const char* kSoundMosaicSolved = "mosaic_solved";
+
+// What the two screens read, for the data checker: the fixed names, then the numbered ones
+// above with %d from 1 to kWallpaperCount (the closed messages from 0).
+inline constexpr const char* kWallpaperScreenSprites[] = {
+    kWallpaperBackground, kWallpaperHighlight, kWallpaperActive,    kMosaicBack, kMosaicBorderLeft,
+    kMosaicBorderRight,   kMosaicBorderTop,    kMosaicBorderBottom, kMosaicHint, kMosaicBorders[0],
+    kMosaicBorders[1],    kMosaicFlashes[0],   kMosaicFlashes[1]};
+inline constexpr const char* kWallpaperScreenNumberedSprites[] = {
+    kWallpaperClosedFormat, kWallpaperNotSolvedFormat, kWallpaperOpenFormat,
+    kWallpaperPreviewFormat, kMosaicMiniFormat};
+inline constexpr const char* kWallpaperScreenTexts[] = {kWallpaperCaption, kWallpaperPreviewText,
+                                                        kMosaicSolvedText};
+inline constexpr const char* kWallpaperScreenButtons[] = {
+    kWallpaperSetButton, kWallpaperPreviewButton, kWallpaperOkButton, kMosaicOkButton};
+inline constexpr const char* kWallpaperScreenEffects[] = {
+    kFxNewWallpaper, kFxMosaicHint,        kFxMosaicFade,
+    kFxMosaicFlash,  kFxMosaicSolveAppear, kFxMosaicSolvedText};
+inline constexpr const char* kWallpaperScreenSounds[] = {
+    kSoundNewWallpaper, kMusicWallpapers,   kMusicMosaic,      kSoundMosaicStart,
+    kSoundMosaicSelect, kSoundMosaicChange, kSoundMosaicPlace, kSoundMosaicSolved};
+inline constexpr const char* kWallpaperScreenMessages[] = {kMessageWallpaperSet,
+                                                           kMessageWallpaperNotSet};
 
 }  // namespace data_names

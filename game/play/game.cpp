@@ -250,15 +250,20 @@ void T_Game::drawTimer(float, float) {}
 
 void T_Game::drawLives(float, float) {}
 
-void T_Game::feedJar(int, int) {}
-
 // Until the rest of the playing upkeep is built: the path opener, the refill after the
-// destroyers, the locks spreading, and the pieces of the window falling and settling.
+// destroyers, the respawners, the jars, the pet and the locks spreading, and the pieces
+// of the window settling.
 void T_Game::updatePlaying() {
   const int dt = gameTimeStream.GetDelta();
   stepPathOpener(dt);
   updateBonusEffectDelay(dt);
-  if (pathOpenerDelay == 0) spreadLocks();
+  updateShuffle();
+  updateRespawners(dt);
+  spawnJars();
+  if (pathOpenerDelay == 0) {
+    advancePet();
+    spreadLocks();
+  }
   field.update(visibleCells.x1, visibleCells.y1, visibleCells.x2, visibleCells.y2);
 }
 
@@ -267,8 +272,9 @@ void T_Game::cellToScreen(int col, int row, float out[2]) const {
   out[1] = static_cast<float>(static_cast<int>(fieldOrigin[1])) + scroll[1] + 50.0f * row;
 }
 
-void T_Game::addBonusScore() {
-  const int points = constants.score_bonus_score;
+void T_Game::addBonusScore() { addScore(constants.score_bonus_score); }
+
+void T_Game::addScore(int points) {
   levelScore += points;
   runScore += points;
   T_TamberlinProfile* profile = getActiveProfile();
@@ -283,5 +289,3 @@ void T_Game::addTimeFreeze() {
   timer.freeze(constants.FREEZE_DURATION);
   freezeShown = true;
 }
-
-void T_Game::addComboCharge(int) {}

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <array>
+#include <cstdlib>
 #include <memory>
 #include <span>
 #include <string>
@@ -38,9 +39,10 @@
 #include "game/core/int_geometry.h"
 #include "game/core/item_respawner.h"
 #include "game/core/running_game.h"
-#include "game/dialogs/level_summary_window.h"
 #include "game/dialogs/exit_window.h"
 #include "game/dialogs/ingame_window.h"
+#include "game/dialogs/level_summary_window.h"
+#include "game/play/bonus_button.h"
 #include "game/play/game_constants.h"
 
 // Game states (update slots 16 to 21 are states 2 to 7), views (draw slots 22 to 27) and
@@ -153,7 +155,11 @@ class T_Game : public TRV_I_Module, public IRunningGame {
   virtual void updateGameOver() {}
   virtual void noMovesSequence() {}
   virtual void updateTrophyPause() {}
-  virtual void drawPlaying() { drawField(); }
+  virtual void drawPlaying() {
+    drawField();
+    drawShuffle();
+    drawHelperPanel();
+  }
   virtual void drawLevelIntro() {}
   virtual void drawFieldAppear() {}
   virtual void drawLevelEnd() {}
@@ -167,6 +173,45 @@ class T_Game : public TRV_I_Module, public IRunningGame {
   void spawnElement(int col, int row, int kind);
   void startPathOpener();
   void startPathRevealer();
+
+  // The path and the pet. The view opens on a cell four cells in from its corner where the
+  // field allows; the pet stands on the path's first square until it walks.
+  void scrollToCell(int col, int row);
+  void placePetOnPathStart();
+  // One step along the path when the last is over and the next square is open and passable.
+  void advancePet();
+  // 1 the dog, 0 the cat; any other kind is logged and drawn as the dog.
+  void setPetKind(int kind);
+  int getPetPathIndex() const { return petPathIndex; }
+  IntPoint getPetCell() const { return {petCol, petRow}; }
+  bool isPetStepping() const { return petStepping; }
+  // The first jar not yet full standing just ahead of the pet comes onto the field.
+  void spawnJars();
+  // The flights into the target jar: arrivals fill it, launches are spaced in time.
+  void updateJarFills(int dtMs);
+  void drawJarFills();
+  int getJarPending() const { return jarPending; }
+  int getJarInFlight() const { return jarInFlight; }
+  void updateRespawners(int dtMs);
+
+  // The helper buttons and the combo bar. A helper is unlocked once the story has reached
+  // its level; lines charge the bar only while one is, up to the level's capacity.
+  void setupHelperButtons();
+  void setComboCapacity(int capacity) { comboCapacity = capacity; }
+  int getComboCharge() const { return comboCharge; }
+  int getComboCapacity() const { return comboCapacity; }
+  // The bar's picture: 0 to 7 while charging, 8 when full.
+  int comboBarFrame() const;
+  void drawHelperPanel();
+  // The elements of the window's movable basic pieces leave and land on shuffled cells;
+  // while they fly, lines, hints and no-moves wait and the shuffle owns them.
+  void startShuffle();
+  void updateShuffle();
+  bool isShuffling() const { return shuffleState != 0; }
+  BonusButton& getShuffleButton() { return shuffleButton; }
+  BonusButton& getChangeButton() { return changeButton; }
+  BonusButton& getPathOpenButton() { return pathOpenButton; }
+  BonusButton& getPathRevealButton() { return pathRevealButton; }
   // Blocks line input and the refill after a line until the destroyers' effects are over.
   void setBonusEffectDelay();
 
@@ -233,10 +278,10 @@ class T_Game : public TRV_I_Module, public IRunningGame {
   bool isScrolling() const { return scrollMoving; }
   HairlineList& getOverlayFlyers() { return overlayFlyers; }
   bool isFreezeShown() const { return freezeShown; }
-  // Shown by the story game when a level is won; it lives as long as the game.
-  QLevelSummaryWindow& getLevelSummaryWindow() { return levelSummaryWindow; }
   bool isIngameMenuShown() const { return ingameWindowShown; }
   bool isExitQuestionShown() const { return exitWindowShown; }
+  // Shown by the story game when a level is won; it lives as long as the game.
+  QLevelSummaryWindow& getLevelSummaryWindow() { return levelSummaryWindow; }
 
  protected:
   // What startLevel does in every mode: the level's number, its set-up, then the intro.
@@ -244,6 +289,19 @@ class T_Game : public TRV_I_Module, public IRunningGame {
 
   // Line input, once a frame in INPUT_LINE.
   void handleLineInput();
+  // The change helper's input, once a frame in INPUT_CHANGE.
+  void handleChangeInput();
+  // Every frame: each button's mouse actions; in line input, the buttons and their clicks.
+  void pollHelperButtons();
+  void updateHelperButtons();
+  void useClickedHelpers();
+  bool anyHelperUnlocked() const;
+  // The change mode's marks and choice.
+  void clearChangeChoice();
+  bool changeChoosable(IntPoint cell);
+  // The pet's next square and its neighbours get the shuffle's most frequent colour.
+  void biasShuffleTowardsPath();
+  void drawShuffle();
   void selectionStep();
   void releaseLine();
   // The line score and the combo from the selection.
@@ -280,6 +338,8 @@ class T_Game : public TRV_I_Module, public IRunningGame {
   // the destroy event, at most squares_affected_by_random_destroyer of them.
   void destroyRandomElements(int color);
   void longLineBlast(int col, int row);
+  // To the level's score, the mode record's and the run's.
+  void addScore(int points);
   void startScoreFlight(int col, int row);
   void startFreezeFlight(int col, int row);
   void startComboFillerFlight(int col, int row);
@@ -384,6 +444,12 @@ class T_Game : public TRV_I_Module, public IRunningGame {
   TRV_Counter lockRespawnCounter;
   int jarFillColor = 0, jarPending = 0, jarInFlight = 0, jarLaunchDelay = 0;
   int jarTarget[2] = {};
+  int jarTargetIndex = -1;  // into the field's jars; an index survives the list's growth
+  struct JarFlight {
+    std::unique_ptr<TRV_Sprite> sprite;
+    CFX fx;
+  };
+  std::vector<JarFlight> jarFills;
   int lockGroupChoice = 0;
   TRV_Motion petMotion, scrollMotion;
 
@@ -419,6 +485,16 @@ class T_Game : public TRV_I_Module, public IRunningGame {
   std::vector<TRV_LineAnim> reminderEffects;
   int comboCapacity = 0, comboCharge = 0;
   int shuffleState = 0;
+  struct ShuffledElement {
+    std::unique_ptr<T_Square_Element> element;  // the shuffle owns it until it lands
+    CFX motion;
+    int col = -1, row = -1;  // its target; -1 while it has none
+  };
+  std::vector<ShuffledElement> shuffledElements;
+  BonusButton shuffleButton{constants.helper_button_shuffle};
+  BonusButton changeButton{constants.helper_button_change};
+  BonusButton pathOpenButton{constants.helper_button_path_open};
+  BonusButton pathRevealButton{constants.helper_button_path_reveal};
   HairlineList flyingTexts, overlayFlyers;
   std::vector<SquareAction> squareActions;
   // The level's respawners, set by its set-up.
@@ -427,6 +503,13 @@ class T_Game : public TRV_I_Module, public IRunningGame {
   EngineHandle<VID_DeletePS> bombHighlightPS;  // launched last, deleted first
   EngineHandle<VID_DeleteSprite> shadeSprite;  // 800 x 600 translucent black under a dialog
 };
+
+// Fisher-Yates on the C run-time generator, which the random destroyers and the shuffle
+// draw from.
+template <class T>
+void shuffleWithRand(std::vector<T>& v) {
+  for (size_t i = v.size(); i > 1; --i) std::swap(v[i - 1], v[std::rand() % i]);
+}
 
 // The four "area_hint" effects, started again at every game's construction.
 std::array<CFX, 4>& areaHintFx();

@@ -123,11 +123,6 @@ void T_Game::addLives(int delta) {
   if (delta < 0) hudEffects.Add("life_dec", x, y, true);
 }
 
-void T_Game::spendComboCharge() {
-  helperUsedThisLevel = true;
-  comboCharge = 0;
-}
-
 void T_Game::awardTrophy(int trophy) {
   pendingInputMode = INPUT_NONE;  // the cursor stays as it is
   pendingState = GS_TROPHY_PAUSE;
@@ -186,11 +181,15 @@ void T_Game::Process() {
   if (tipDelay > 0) tipDelay -= TRV_GetMainTimeStream()->GetDelta();
 
   // The tips window joins the dialogs here when it exists.
+  pollHelperButtons();
   if (!processDialogs()) {
     if (inputMode == INPUT_LINE) handleLineInput();
+    if (inputMode == INPUT_CHANGE) handleChangeInput();
     runStateUpdate();
   }
   drawView();
+  updateJarFills(gameTimeStream.GetDelta());
+  drawJarFills();
 
   frameSprites[3].Draw(-10000, -10000, 0, 1, 0);
   frameSprites[4].Draw(-10000, -10000, 0, 1, 0);

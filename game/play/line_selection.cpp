@@ -70,17 +70,20 @@ void playSelectSound(int length) {
 }
 
 void T_Game::handleLineInput() {
-  if (pathOpenerDelay > 0) return;
+  // A running shuffle owns the window's elements: no line until they have landed.
+  if (pathOpenerDelay > 0 || shuffleState != 0) return;
+  updateHelperButtons();
 #ifdef TAMBERLIN_DEV_KEYS
   handleDevKeys();
 #endif
-  // The helper buttons join here when they exist.
   const bool escape = actEscape.IsTriggered();
   if (menuButton.WasClicked() || escape) {
     ingameWindowShown = true;
     ingameWindow.Open();
     LOG_Module(LOG_INFO, kTag, "handleLineInput", "in-game menu opened");
   }
+  useClickedHelpers();
+  if (shuffleState != 0) return;
   if (actSelect.IsTriggered()) selectionStep();
   if (actLeftClick.IsTriggered()) releaseLine();
 }

@@ -20,12 +20,6 @@ constexpr int kPathOpenerBusy = 100000;  // ms: blocks input while the opener ru
 constexpr float kScorePanelX = 20 + 95, kScorePanelY = 62 + 25;
 constexpr float kTimerX = 255 + 260, kTimerY = 550 + 22;
 
-// Fisher-Yates on the C run-time generator, which the random destroyers draw from.
-template <class T>
-void ShuffleWithRand(std::vector<T>& v) {
-  for (size_t i = v.size(); i > 1; --i) std::swap(v[i - 1], v[std::rand() % i]);
-}
-
 }  // namespace
 
 void T_Game::queueSquareAction(int code, int col, int row) {
@@ -226,7 +220,7 @@ void T_Game::destroyRandomElements(int color) {
       if (color == 0 || square.getItemColor() == color) candidates.push_back({x, y});
     }
   }
-  ShuffleWithRand(candidates);
+  shuffleWithRand(candidates);
   const size_t hit =
       std::min(candidates.size(),
                static_cast<size_t>(std::max(0, constants.squares_affected_by_random_destroyer)));

@@ -277,25 +277,36 @@ TEST_F(SoundTest, GeneratedSoundsAllLoad) {
   }
 }
 
-// The menu's tune plays a minute and a half before it loops, and each of its four voices
-// (melody, harmony, bass, drums) has notes to play.
-TEST(GeneratedMusic, MenuTuneIsLongAndFull) {
-  std::ifstream file(std::string(TAMBERLIN_BUILD_DATA) + "/sounds/music_menu.mod",
-                     std::ios::binary);
-  ASSERT_TRUE(file) << "the build generates the sounds";
-  openmpt::module tune(file);
-  EXPECT_GE(tune.get_duration_seconds(), 90.0);
-  ASSERT_EQ(tune.get_num_channels(), 4);
-  for (int channel = 0; channel < 4; ++channel) {
-    int notes = 0;
-    for (int pattern = 0; pattern < tune.get_num_patterns(); ++pattern) {
-      for (int row = 0; row < tune.get_pattern_num_rows(pattern); ++row) {
-        if (tune.get_pattern_row_channel_command(pattern, row, channel,
-                                                 openmpt::module::command_note) > 0)
-          ++notes;
+// Every tune plays long enough before it loops (a minute and a half, the level end's half a
+// minute), and each of its four voices (melody, harmony, bass, drums) has notes to play.
+TEST(GeneratedMusic, EveryTuneIsLongAndFull) {
+  const struct {
+    const char* name;
+    double seconds;
+  } tunes[] = {{"music_menu", 90},
+               {"music_1", 90},
+               {"music_2", 90},
+               {"music_bonus", 90},
+               {"music_endlevel", 30}};
+  for (const auto& t : tunes) {
+    SCOPED_TRACE(t.name);
+    std::ifstream file(std::string(TAMBERLIN_BUILD_DATA) + "/sounds/" + t.name + ".mod",
+                       std::ios::binary);
+    ASSERT_TRUE(file) << "the build generates the sounds";
+    openmpt::module tune(file);
+    EXPECT_GE(tune.get_duration_seconds(), t.seconds);
+    ASSERT_EQ(tune.get_num_channels(), 4);
+    for (int channel = 0; channel < 4; ++channel) {
+      int notes = 0;
+      for (int pattern = 0; pattern < tune.get_num_patterns(); ++pattern) {
+        for (int row = 0; row < tune.get_pattern_num_rows(pattern); ++row) {
+          if (tune.get_pattern_row_channel_command(pattern, row, channel,
+                                                   openmpt::module::command_note) > 0)
+            ++notes;
+        }
       }
+      EXPECT_GT(notes, 40) << "channel " << channel;
     }
-    EXPECT_GT(notes, 40) << "channel " << channel;
   }
 }
 

@@ -10,6 +10,7 @@
 #include "game/core/square_pieces.h"
 #include "game/play/story_game.h"
 #include "tests/game/field_paint.h"
+#include "tests/game/play_fixture.h"
 #include "tests/game/shipped_game_fixture.h"
 
 namespace {
@@ -50,8 +51,7 @@ class LineResolution : public ShippedGame {
   void SetUp() override {
     ShippedGame::SetUp();
     if (!started_) return;
-    for (int n = 1; n <= 5; ++n) setBaseElementSpriteName(n, "element_base_" + std::to_string(n));
-    GameField::setKindCount(5);
+    play_fixture::UseBasicElements();
     game_ = std::make_unique<ResolutionGame>();
   }
   void TearDown() override {

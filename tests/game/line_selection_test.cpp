@@ -16,6 +16,7 @@
 #include "platform/input.h"
 #include "platform/null_gfx.h"
 #include "tests/game/field_paint.h"
+#include "tests/game/play_fixture.h"
 #include "tests/game/shipped_game_fixture.h"
 #include "tests/support/synthetic_input.h"
 
@@ -84,14 +85,7 @@ class LineSelection : public ShippedGame {
   static void Button(bool down) { fixture::LeftButton(down, INP_GetMouseX(), INP_GetMouseY()); }
 
   // One frame of the game with the mouse moved to a pixel of the screen.
-  void FrameAt(int x, int y) {
-    fixture::MoveMouse(x, y);
-    TIME_SetDelta(16);
-    INP_Update();
-    CUR_Update();
-    platform::Input_FrameDone();
-    game_->Process();
-  }
+  void FrameAt(int x, int y) { play_fixture::FrameAt(*game_, x, y); }
   void Frame() { FrameAt(INP_GetMouseX(), INP_GetMouseY()); }
   // The cursor over a cell's middle, the view not scrolled.
   void FrameOn(IntPoint cell) { FrameAt(250 + 50 * cell.x + 25, 20 + 50 * cell.y + 25); }

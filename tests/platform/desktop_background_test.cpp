@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "tests/support/desktop_settings.h"
+
 namespace {
 
 // Every test here runs on GLib's memory backend: nothing reaches a real desktop.
@@ -14,21 +16,10 @@ class DesktopBackgroundTest : public testing::Test {
   void SetUp() override {
     setenv("GSETTINGS_BACKEND", "memory", 1);
     setenv("XDG_CURRENT_DESKTOP", "ubuntu:GNOME", 1);
-    GSettingsSchemaSource* source = g_settings_schema_source_get_default();
-    GSettingsSchema* schema =
-        source ? g_settings_schema_source_lookup(source, DESKTOP_SCHEMA, TRUE) : nullptr;
-    if (!schema)
+    if (!fixture::DesktopSchemaInstalled())
       GTEST_SKIP() << "schema " DESKTOP_SCHEMA " is not installed (gsettings-desktop-schemas)";
-    g_settings_schema_unref(schema);
   }
-  static std::string Read(const char* key) {
-    GSettings* settings = g_settings_new(DESKTOP_SCHEMA);
-    gchar* value = g_settings_get_string(settings, key);
-    std::string text = value;
-    g_free(value);
-    g_object_unref(settings);
-    return text;
-  }
+  static std::string Read(const char* key) { return fixture::DesktopSetting(key); }
 };
 
 TEST_F(DesktopBackgroundTest, AppliedChangeShowsAsEscapedFileUri) {

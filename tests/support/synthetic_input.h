@@ -18,14 +18,16 @@ inline void MoveMouse(int x, int y) {
 }
 
 // Button events carry the mouse position, as SDL's do.
-inline void LeftButton(bool down, int x, int y) {
+inline void MouseButton(Uint8 button, bool down, int x, int y) {
   SDL_Event e = {};
   e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
-  e.button.button = SDL_BUTTON_LEFT;
+  e.button.button = button;
   e.button.x = x;
   e.button.y = y;
   platform::Input_HandleEvent(e);
 }
+inline void LeftButton(bool down, int x, int y) { MouseButton(SDL_BUTTON_LEFT, down, x, y); }
+inline void RightButton(bool down, int x, int y) { MouseButton(SDL_BUTTON_RIGHT, down, x, y); }
 
 inline void Key(bool down, SDL_Keycode sym, SDL_Scancode code) {
   SDL_Event e = {};

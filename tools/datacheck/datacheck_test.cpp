@@ -26,6 +26,14 @@ fs::path MakeFolder(const std::string& name, const std::string& engineLine,
                                  'I',  'H', 'D', 'R', 0,    0,    0,    100,  0, 0, 0, 50};
   Write(dir / "picture.png", std::string(reinterpret_cast<const char*>(png), sizeof png));
   Write(dir / "spark.psi", std::string(128, '\0'));
+  // The mosaic's pictures are only looked for.
+  fs::create_directories(dir / "data" / "graphics" / "mosaic");
+  for (int n = 1; n <= 6; ++n) {
+    for (const char* stem : {"mosaic_", "mosaic_open_"}) {
+      if (name == "no_mosaic_picture" && n == 6) continue;
+      Write(dir / "data" / "graphics" / "mosaic" / (stem + std::to_string(n) + ".jpg"), "");
+    }
+  }
   const std::string fixtures = DATACHECK_FIXTURES, texts = DATACHECK_TEXTS;
   Write(dir / "q_engine_data.lua", "TEXTS_FILE = \"" + texts + "/texts_en.lua\"\ndofile(\"" +
                                        fixtures + "/engine.lua\")\n" + engineLine + "\n");
@@ -254,6 +262,13 @@ TEST(Datacheck, EachBrokenRuleIsNamedWithItsEntry) {
       {"texts.WINDOW_PROFILES.new_profile_name = '100% Player'", "",
        "texts.WINDOW_PROFILES.new_profile_name: a text shown as it stands holds no '%'"},
       {"", "texts.LONG_LINE[2] = 'Up 50%!'", "texts.LONG_LINE[2]: a text shown as it stands"},
+      // the wallpapers screen and the mosaic
+      {"gui_ld.LISTS.wp_mode[6] = 2", "",
+       "gui_ld.LISTS.wp_mode: the list must hold exactly 3 items"},
+      {"SPRITES.mosaic_mini_4 = nil", "", "SPRITES: sprite \"mosaic_mini_4\" is not in SPRITES"},
+      {"gui.TEXTS.win_message_wallpaper_closed_5_0 = nil", "",
+       "gui.TEXTS: message line \"win_message_wallpaper_closed_5_0\" is missing"},
+      {"FX.mosaic_fade.stopflags = 0", "", "FX.mosaic_fade: must end"},
       // files that do not run
       {"SPRITES = {", "", "q_engine_data.lua: does not run: q_engine_data.lua:"},
       {"", "texts = ", "q_gamedata.lua: does not run: q_gamedata.lua:"},
@@ -289,4 +304,11 @@ TEST(Datacheck, TextConversionsFollowPrintf) {
 
 TEST(Datacheck, MissingFolderIsOneProblem) {
   EXPECT_EQ(CheckDataFolder("/nonexistent/datacheck").size(), 1u);
+}
+
+TEST(Datacheck, MissingMosaicPictureIsNamed) {
+  EXPECT_EQ(Joined(CheckDataFolder(MakeFolder("no_mosaic_picture", "", "").string())),
+            "TEXTURES: the mosaic picture \"data\\graphics\\mosaic\\mosaic_6.jpg\" is missing\n"
+            "TEXTURES: the mosaic picture \"data\\graphics\\mosaic\\mosaic_open_6.jpg\" is "
+            "missing\n");
 }

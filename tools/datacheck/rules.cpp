@@ -1,7 +1,6 @@
 #include "tools/datacheck/rules.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -892,6 +891,58 @@ void CheckPieceNames(Context& c) {
     NeedSound(c, name);
 }
 
+// The wallpapers screen and the mosaic: their sprites, texts, controls, effects, sounds and
+// messages, and the mosaic's pictures, which it loads straight from the data folder.
+void CheckWallpaperScreens(Context& c) {
+  using namespace data_names;
+  LuaNode sprites = c.Global("SPRITES");
+  for (const char* name : kWallpaperScreenSprites) NeedSprite(c, sprites, name);
+  for (const char* format : kWallpaperScreenNumberedSprites) {
+    for (int n = 1; n <= kWallpaperCount; ++n) NeedSprite(c, sprites, numberedName(format, n));
+  }
+  for (const char* name : kMosaicSelectionFrames) {
+    NeedSprite(c, sprites, name);
+    NeedLineSprite(c, name);
+  }
+  for (const char* name : kWallpaperScreenEffects) NeedEndingEffect(c, name);
+  NeedParticleSystem(c, kPsNewWallpaper);
+  LuaNode texts = c.Global("gui").Field("TEXTS");
+  std::vector<std::string> textNames(std::begin(kWallpaperScreenTexts),
+                                     std::end(kWallpaperScreenTexts));
+  for (int n = 1; n <= kWallpaperCount; ++n)
+    textNames.push_back(numberedName(kWallpaperTextFormat, n));
+  for (const std::string& name : textNames) {
+    if (!texts.Field(name).IsTable()) c.Fail(texts, "text " + Quote(name) + " is missing");
+  }
+  LuaNode buttons = c.Global("gui_ld").Field("BUTTONS");
+  for (const char* name : kWallpaperScreenButtons) {
+    if (!buttons.Field(name).IsTable()) c.Fail(buttons, "button " + Quote(name) + " is missing");
+  }
+  // The placement list's items are the styles stretched, centred and tiled.
+  LuaNode list = c.Global("gui_ld").Field("LISTS").Field(kWallpaperModeList);
+  if (!list.IsTable() || list.At(6).Int() != 3) c.Fail(list, "the list must hold exactly 3 items");
+  for (const char* name : kWallpaperScreenSounds) NeedSound(c, name);
+  std::vector<std::string> messages(std::begin(kWallpaperScreenMessages),
+                                    std::end(kWallpaperScreenMessages));
+  for (int w = 0; w < kWallpaperCount; ++w)
+    messages.push_back(numberedName(kWallpaperClosedMessageFormat, w));
+  for (const std::string& message : messages) {
+    const std::string stem = "win_message_" + message + "_";
+    if (!texts.Field(stem + "0").IsTable())
+      c.Fail(texts, "message line " + Quote(stem + "0") + " is missing");
+    for (int n = 0; texts.Field(stem + std::to_string(n)).IsTable(); ++n) {
+      CheckDialogText(c, texts.Field(stem + std::to_string(n)), kMessageWindow);
+    }
+  }
+  for (const char* format : {kMosaicPictureFormat, kMosaicPlacedFormat}) {
+    for (int n = 1; n <= kWallpaperCount; ++n) {
+      const std::string file = numberedName(format, n);
+      if (!std::filesystem::exists(DataPath(c, file)))
+        c.Fail(c.Global("TEXTURES"), "the mosaic picture " + Quote(file) + " is missing");
+    }
+  }
+}
+
 // A line's resolution and the square actions: flights, blasts, appearances, sounds.
 void CheckPlayNames(Context& c) {
   LuaNode sprites = c.Global("SPRITES");
@@ -933,22 +984,17 @@ void CheckTrophiesScreen(Context& c) {
        {data_names::kTrophiesBack, data_names::kTrophyLight1, data_names::kTrophyLight2}) {
     NeedSprite(c, sprites, name);
   }
-  const auto numbered = [](const char* format, int n) {
-    char name[64];
-    std::snprintf(name, sizeof name, format, n);
-    return std::string(name);
-  };
   for (int k = 0; k < data_names::kTrophySparks; ++k) {
-    NeedSprite(c, sprites, numbered(data_names::kTrophySparkFormat, k));
+    NeedSprite(c, sprites, data_names::numberedName(data_names::kTrophySparkFormat, k));
   }
   LuaNode fx = c.Global("FX");
   for (int n = 1; n <= data_names::kTrophyCount; ++n) {
-    NeedSprite(c, sprites, numbered(data_names::kTrophySpriteFormat, n));
+    NeedSprite(c, sprites, data_names::numberedName(data_names::kTrophySpriteFormat, n));
     for (const char* format :
          {data_names::kFxTrophyDisappearFormat, data_names::kFxTrophyToCenterFormat}) {
-      LuaNode e = fx.Field(numbered(format, n));
+      LuaNode e = fx.Field(data_names::numberedName(format, n));
       if (!e.IsTable()) {
-        c.Fail(fx, "effect " + Quote(numbered(format, n)) + " is missing");
+        c.Fail(fx, "effect " + Quote(data_names::numberedName(format, n)) + " is missing");
       } else if ((e.Field("stopflags").Int() & 2) == 0 || !e.Field("motion").IsTable()) {
         c.Fail(e, "a trophy's way must end with its motion (stopflags bit 2 and a motion)");
       }
@@ -1047,6 +1093,7 @@ void CheckEngineData(lua_State* L, const std::string& dataDir, std::vector<std::
   CheckTexts(c);
   CheckDialogTexts(c);
   CheckDialogs(c);
+  CheckWallpaperScreens(c);
   CheckSummaryImages(c);
   CheckRequiredNames(c);
   CheckTrophiesScreen(c);

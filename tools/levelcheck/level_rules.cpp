@@ -124,6 +124,18 @@ void LevelChecker::field(const LevelField& f, const LevelSettings& s, LevelMode 
       warning(entry, "an empty marker on the path opens only by an explosion");
     if (path != onPath.end() && path->second == 0 && !Playable(p.kind) && !Everlasting(p.kind))
       warning(entry, "the pet starts on a piece it cannot pass");
+    if (p.kind == ELEMENT_STONE && path == onPath.end()) {
+      // Stones fall: one above the trail ends up on it, where only a blast moves it.
+      int below = -1;
+      for (size_t k = 0; k < f.path.size(); ++k) {
+        const IntPoint c = f.path[k];
+        if (c.x == p.x && c.y > p.y && (below < 0 || c.y < f.path[below].y))
+          below = static_cast<int>(k);
+      }
+      if (below >= 0)
+        warning(entry, "a stone on " + Cell({p.x, p.y}) + " falls onto " +
+                           levelEntryName(kLevelPath, f.pathEntries[below]) + " below it");
+    }
     if (HasColour(p.kind)) {
       if (p.subkind < 1 || p.subkind > kMaxColors) {
         error(entry, "colour " + Num(p.subkind) + " is not a basic colour (1 to 5)");

@@ -60,6 +60,35 @@ void CheckTips(TRV_LuaScript& game, std::vector<Finding>& out) {
   }
 }
 
+// The story's tips that wait for the pet on a path square of a given level, and level 5's
+// tip about its special figure: a level too short, or without a figure, never shows them.
+void CheckTutorialLevels(const TRV_LuaValue& story, std::vector<Finding>& out) {
+  const struct {
+    int level, petIndex;
+    const char* tip;
+  } waits[] = {
+      {2, 7, "TIMER"}, {3, 10, "LONG_LINE"}, {6, 12, "PROGRESS"}, {11, 10, "HELPER_REMINDER"}};
+  for (const auto& w : waits) {
+    if (w.level > story.Length()) continue;
+    std::vector<LevelProblem> ignored;
+    const LevelField f = readLevelField(story.GetIndex(w.level), ignored);
+    if (static_cast<int>(f.path.size()) < w.petIndex + 2)
+      out.push_back({false, levelEntryName(data_names::kStoryLevelTable, w.level) +
+                                ".path: the tip " + w.tip + " waits for the pet on square " +
+                                std::to_string(w.petIndex + 1) + " before the door"});
+  }
+  constexpr int kFigureLevel = 5;
+  if (story.Length() >= kFigureLevel) {
+    std::vector<LevelProblem> ignored;
+    const LevelSettings s =
+        readLevelSettings(story.GetIndex(kFigureLevel), LevelMode::kStory, ignored);
+    if (s.specialFigure.empty())
+      out.push_back(
+          {false, levelEntryName(data_names::kStoryLevelTable, kFigureLevel) +
+                      ".special_figure: the tip SPECIAL_FIGURE shows here; give a figure"});
+  }
+}
+
 }  // namespace
 
 void CheckLevelTable(const TRV_LuaValue& level, const std::string& name, LevelMode mode,
@@ -100,6 +129,7 @@ std::vector<Finding> CheckLevelsInFolder(const std::string& folder, int endlessS
                                ".time_bonus_koef: below 1 (the time bonus divides by it)"});
     data.timerWarningTime = Constant(constants, "timer_warning_time", false, out);
     const int endlessLast = Constant(constants, "endless_last_level", false, out);
+    const int lastLevel = Constant(constants, "last_level", false, out);
 
     const TRV_LuaValue story = game.Get(data_names::kStoryLevelTable);
     if (story.Type() != LUA_TTABLE || story.Length() < 1) {
@@ -119,6 +149,12 @@ std::vector<Finding> CheckLevelsInFolder(const std::string& folder, int endlessS
                                     ".background_sprite; the picture jumps after the slide"});
         nextWanted = s.nextBackground;
       }
+      if (lastLevel > 0 && story.Length() != lastLevel)
+        out.push_back({true, std::string(data_names::kStoryLevelTable) + ": " +
+                                 std::to_string(story.Length()) + " levels; " +
+                                 data_names::kGameConstants + ".last_level is " +
+                                 std::to_string(lastLevel)});
+      CheckTutorialLevels(story, out);
     }
 
     const TRV_LuaValue endless = game.Get(data_names::kEndlessLevelTable);

@@ -72,6 +72,8 @@ TEST_F(LevelCheckTest, EachBrokenLevelFailsWithItsOwnMessage) {
       {"piece_jar_kind", true,
        ".predefined_element[1]: kind 6 never leaves and belongs to no jar or path"},
       {"grass_on_path", true, ".predefined_element[1]: grass on path[9] never lets the pet pass"},
+      {"stone_above_path", false,
+       ".predefined_element[1]: a stone on (9, 2) falls onto path[15] below it"},
       {"colour_zero", true, ".predefined_element[1]: colour 0 is not a basic colour (1 to 5)"},
       {"bonus_kind_unknown", true, ".predefined_bonus[1]: kind 7 is not a bonus kind (1 to 6)"},
       {"bonus_off_field", true, ".predefined_bonus[1]: (-1, 4) lies outside the field"},
@@ -194,11 +196,14 @@ TEST(LevelCheckFolder, GlobalRulesNameTheirEntries) {
            "error: WinTips.JAR: a tip shown in play must have is_show_one_time = true",
            "warning: story_level[1].next_background_sprite: differs from "
            "story_level[2].background_sprite",
+           "error: story_level: 2 levels; game_constans.last_level is 3",
+           "warning: story_level[2].path: the tip TIMER waits for the pet on square 8 before the "
+           "door",
        }) {
     EXPECT_NE(text.find(line), std::string::npos) << line << "\nin:\n" << text;
   }
   EXPECT_EQ(text.find("MOSAIC"), std::string::npos);
-  EXPECT_EQ(Errors(found), 3) << text;
+  EXPECT_EQ(Errors(found), 4) << text;
 }
 
 }  // namespace

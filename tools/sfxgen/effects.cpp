@@ -195,6 +195,13 @@ const std::vector<Effect>& Effects() {
          Arpeggio(b, 0, {72, 79, 84, 88}, 0.07, 0.4, Timbre::kBell, 0.4);
        }},
       {"cb_cover", [](Buffer& b) { Glide(b, 0, 1200, 1500, 0.06, Timbre::kBell, 0.3); }},
+      {"shuffle_1",
+       [](Buffer& b) {
+         Whoosh(b, true);
+         Arpeggio(b, 0.05, {84, 79, 76, 72}, 0.05, 0.25, Timbre::kChip, 0.3);
+       }},
+      {"shuffle_3_select", [](Buffer& b) { Note(b, 0, 76, 0.15, Timbre::kBell, 0.4, 0.05); }},
+      {"shuffle_3_change", [](Buffer& b) { Glide(b, 0, 700, 1400, 0.2, Timbre::kSoft, 0.4); }},
       {"gamefield_in", [](Buffer& b) { Whoosh(b, true); }},
       {"gamefield_out", [](Buffer& b) { Whoosh(b, false); }},
       {"startmessage_in",

@@ -126,9 +126,9 @@ ChordName ParseChord(const std::string& name) {
 struct Score {
   const char* name;
   int bpm;
-  const char* chords;  // one a bar
-  const char* melody;  // note/eighths ... ; "-" rests
-  bool drive;          // busier drums
+  std::string chords;  // one a bar
+  std::string melody;  // note/eighths ... ; "-" rests
+  bool drive;          // busier drums, and a snare fill closing every eighth bar
 };
 
 void Set(Module& m, int row, int channel, const ModCell& cell) {
@@ -169,7 +169,8 @@ Module Compose(const Score& s, const std::vector<ModInstrument>& instruments) {
     row += eighths * 2;
   }
   if (row != bars * kRowsPerBar)
-    throw std::runtime_error(std::string("melody length in ") + s.name);
+    throw std::runtime_error(std::string("melody length in ") + s.name + ": " +
+                             std::to_string(row) + " rows for " + std::to_string(bars) + " bars");
 
   for (int bar = 0; bar < bars; ++bar) {
     const ChordName c = chords[size_t(bar)];
@@ -186,6 +187,11 @@ Module Compose(const Score& s, const std::vector<ModInstrument>& instruments) {
     for (auto [at, note] : bass)
       Set(m, r0 + at, kBass, ModCell{Index(note, kBassBase), kBassIns, 0, 0});
     // Drums, one voice at a time: kick, snare on the back beats, hats between.
+    if (s.drive && bar % 8 == 7) {  // a fill into the next phrase
+      for (int r : {0, 4, 8, 10, 12, 13, 14, 15})
+        Set(m, r0 + r, kDrums, ModCell{24, r == 0 ? kKickIns : kSnareIns, 0, 0});
+      continue;
+    }
     for (int r = 0; r < kRowsPerBar; r += 2) {
       int ins = kHatIns;
       if (r == 0 || r == 8 || (s.drive && r == 10)) ins = kKickIns;
@@ -200,7 +206,7 @@ Module Compose(const Score& s, const std::vector<ModInstrument>& instruments) {
   return m;
 }
 
-constexpr Score kScores[] = {
+const Score kScores[] = {
     // The main menu: calm and warm, 40 bars (96 s) before it loops: a theme, its answer, a
     // lighter bridge, the theme again and a closing phrase that leads back to the start.
     {"music_menu", 100,
@@ -217,24 +223,105 @@ constexpr Score kScores[] = {
      "C6/2 A5/2 F5/2 A5/2  G5/2 C6/2 E6/4  D6/2 B5/2 G5/2 B5/2  C6/4 A5/2 E5/2 "
      "F5/2 A5/2 C6/2 F6/2  E6/3 D6/1 C6/2 G5/2  A5/2 D6/2 F6/2 D6/2  B5/4 G5/2 -/2",
      false},
-    {"music_1", 125, "G D Em C G D C D",
-     "D5/1 G5/1 B5/2 A5/1 G5/1 D5/2  F#5/2 A5/2 D6/3 -/1  E5/1 G5/1 B5/2 A5/1 G5/1 E5/2 "
-     "G5/2 E5/2 C5/2 -/2  B5/1 D6/1 B5/2 A5/1 G5/1 B5/2  A5/2 F#5/2 D5/2 F#5/2 "
-     "E5/1 G5/1 C6/2 B5/2 A5/2  A5/4 F#5/2 -/2",
-     true},
-    {"music_2", 132, "Am F C G Am F E E",
-     "A5/2 C6/1 B5/1 A5/2 E5/2  F5/2 A5/1 G5/1 F5/2 C5/2  E5/2 G5/2 C6/2 E6/2 "
-     "D6/3 C6/1 B5/2 G5/2  A5/1 B5/1 C6/2 D6/1 C6/1 B5/2  A5/2 F5/2 C6/3 A5/1 "
-     "G#5/2 B5/2 E6/2 D6/2  B5/4 G#5/2 -/2",
-     true},
-    {"music_bonus", 150, "F Bb C F Dm Bb C C",
-     "C6/1 A5/1 F5/1 A5/1 C6/2 F6/2  D6/1 Bb5/1 F5/1 Bb5/1 D6/2 F6/2 "
-     "E6/1 C6/1 G5/1 C6/1 E6/2 G6/2  F6/4 C6/2 A5/2  D6/1 F6/1 A5/1 D6/1 F6/2 D6/2 "
-     "Bb5/2 D6/2 F6/2 D6/2  C6/1 E6/1 G6/1 E6/1 C6/2 Bb5/2  G5/2 A5/2 Bb5/2 E6/2",
-     true},
-    {"music_endlevel", 112, "C F G C",
-     "G5/1 C6/1 E6/2 G6/3 E6/1  F6/2 A6/2 C6/4  D6/1 E6/1 F6/2 G6/2 B5/2  C6/6 -/2", false},
 };
+
+// A level tune is put together from phrases of eight bars (a tag may be shorter), each its
+// chords and melody, played in a form.
+struct Part {
+  const char* chords;
+  const char* melody;
+};
+
+Score Formed(const char* name, int bpm, bool drive, std::initializer_list<Part> form) {
+  Score s{name, bpm, "", "", drive};
+  for (const Part& p : form)
+    s.chords += std::string(p.chords) + " ", s.melody += std::string(p.melody) + " ";
+  return s;
+}
+
+std::vector<Score> LevelScores() {
+  // music_1, the garden and the riverside: bouncy G major, 48 bars (92 s): the theme, the
+  // theme closing home, a higher answer twice, the theme, and a closing that leads back.
+  const Part g_a{
+      "G D Em C G D C D",
+      "D5/1 G5/1 B5/2 A5/1 G5/1 D5/2  F#5/2 A5/2 D6/3 -/1  E5/1 G5/1 B5/2 A5/1 G5/1 E5/2 "
+      "G5/2 E5/2 C5/2 -/2  B5/1 D6/1 B5/2 A5/1 G5/1 B5/2  A5/2 F#5/2 D5/2 F#5/2 "
+      "E5/1 G5/1 C6/2 B5/2 A5/2  A5/4 F#5/2 -/2"};
+  const Part g_a2{
+      "G D Em C G D C G",
+      "D5/1 G5/1 B5/2 A5/1 G5/1 D5/2  F#5/2 A5/2 D6/3 -/1  E5/1 G5/1 B5/2 A5/1 G5/1 E5/2 "
+      "G5/2 E5/2 C5/2 -/2  B5/1 D6/1 B5/2 A5/1 G5/1 B5/2  A5/2 F#5/2 D5/2 F#5/2 "
+      "E5/1 G5/1 C6/2 E6/2 D6/2  B5/4 G5/2 -/2"};
+  const Part g_b{
+      "Em C G D Em C Am D",
+      "B5/2 E6/2 G6/3 F#6/1  E6/2 C6/2 G5/4  D6/1 E6/1 D6/2 B5/2 G5/2  A5/2 D6/2 F#6/4 "
+      "G6/2 F#6/1 E6/1 B5/2 E6/2  E6/3 D6/1 C6/2 G5/2  A5/2 C6/2 E6/2 A6/2  F#6/4 D6/2 -/2"};
+  const Part g_b2{"Em C G D C D G G",
+                  "B5/2 E6/2 G6/3 F#6/1  E6/2 C6/2 G5/4  D6/1 E6/1 D6/2 B5/2 G5/2  A5/2 D6/2 F#6/4 "
+                  "E6/1 D6/1 C6/2 G5/2 E5/2  F#5/2 A5/2 D6/2 C6/2  B5/3 A5/1 G5/2 D5/2  G5/6 -/2"};
+  const Part g_c{"C D Bm Em C D G D",
+                 "E5/2 G5/2 C6/2 E6/2  D6/3 C6/1 A5/2 F#5/2  B5/2 D6/2 F#6/2 D6/2  E6/4 B5/4 "
+                 "C6/2 E6/2 G6/2 E6/2  F#6/2 E6/2 D6/2 A5/2  B5/2 G5/2 D6/2 B5/2  A5/4 D5/2 -/2"};
+
+  // music_2, the meadow and the hills: driving A minor, 52 bars (95 s): the theme twice, a
+  // brighter answer twice, a rhythmic bridge, the theme and a four-bar tag.
+  const Part a_a{"Am F C G Am F E E",
+                 "A5/2 C6/1 B5/1 A5/2 E5/2  F5/2 A5/1 G5/1 F5/2 C5/2  E5/2 G5/2 C6/2 E6/2 "
+                 "D6/3 C6/1 B5/2 G5/2  A5/1 B5/1 C6/2 D6/1 C6/1 B5/2  A5/2 F5/2 C6/3 A5/1 "
+                 "G#5/2 B5/2 E6/2 D6/2  B5/4 G#5/2 -/2"};
+  const Part a_a2{"Am F C G Am F E Am",
+                  "A5/2 C6/1 B5/1 A5/2 E5/2  F5/2 A5/1 G5/1 F5/2 C5/2  E5/2 G5/2 C6/2 E6/2 "
+                  "D6/3 C6/1 B5/2 G5/2  A5/1 B5/1 C6/2 D6/1 C6/1 B5/2  A5/2 F5/2 C6/3 A5/1 "
+                  "G#5/2 B5/2 E6/2 D6/2  A5/6 -/2"};
+  const Part a_b{"F G Em Am F G E E",
+                 "A5/2 C6/2 F6/3 E6/1  D6/2 B5/2 G5/4  E6/2 G6/2 B5/2 E6/2  C6/4 A5/4 "
+                 "F5/1 A5/1 C6/2 F6/2 E6/2  D6/2 G6/2 F6/2 D6/2  E6/2 B5/2 G#5/2 B5/2  E6/6 -/2"};
+  const Part a_b2{"F G Em Am F G E Am",
+                  "A5/2 C6/2 F6/3 E6/1  D6/2 B5/2 G5/4  E6/2 G6/2 B5/2 E6/2  C6/4 A5/4 "
+                  "F5/1 A5/1 C6/2 F6/2 E6/2  D6/2 G6/2 F6/2 D6/2  E6/2 B5/2 G#5/2 B5/2  A5/6 -/2"};
+  const Part a_c{"Dm G C Am Dm E Am E",
+                 "D6/1 D6/1 F6/2 A6/2 F6/2  G6/2 F6/1 E6/1 D6/2 B5/2  C6/1 C6/1 E6/2 G6/2 E6/2 "
+                 "A6/3 G6/1 E6/2 C6/2  D6/2 F6/2 A5/2 D6/2  E6/3 D6/1 B5/2 G#5/2 "
+                 "A5/2 C6/2 E6/2 A6/2  G#6/4 E6/2 -/2"};
+  const Part a_tag{"Am F E E", "A5/2 E5/2 A5/2 C6/2  F5/2 C6/2 A5/4  G#5/2 B5/2 E6/4  B5/4 -/4"};
+
+  // music_bonus, the orchard and the map: warm F major, 48 bars (96 s), in the form of
+  // music_1.
+  const Part f_a{"F Bb C F Dm Bb C C",
+                 "C6/1 A5/1 F5/1 A5/1 C6/2 F6/2  D6/1 Bb5/1 F5/1 Bb5/1 D6/2 F6/2 "
+                 "E6/1 C6/1 G5/1 C6/1 E6/2 G6/2  F6/4 C6/2 A5/2  D6/1 F6/1 A5/1 D6/1 F6/2 D6/2 "
+                 "Bb5/2 D6/2 F6/2 D6/2  C6/1 E6/1 G6/1 E6/1 C6/2 Bb5/2  G5/2 A5/2 Bb5/2 E6/2"};
+  const Part f_a2{"F Bb C F Dm Bb C F",
+                  "C6/1 A5/1 F5/1 A5/1 C6/2 F6/2  D6/1 Bb5/1 F5/1 Bb5/1 D6/2 F6/2 "
+                  "E6/1 C6/1 G5/1 C6/1 E6/2 G6/2  F6/4 C6/2 A5/2  D6/1 F6/1 A5/1 D6/1 F6/2 D6/2 "
+                  "Bb5/2 D6/2 F6/2 D6/2  C6/1 E6/1 G6/1 E6/1 C6/2 Bb5/2  A5/2 C6/2 F6/4"};
+  const Part f_b{
+      "Bb C Am Dm Gm C F F",
+      "D6/2 F6/2 Bb5/2 D6/2  E6/2 G6/2 C6/2 E6/2  A5/1 C6/1 E6/2 A6/2 E6/2  F6/4 D6/4 "
+      "G5/2 Bb5/2 D6/2 G6/2  G6/2 F6/1 E6/1 D6/2 C6/2  A5/2 C6/2 F6/2 A6/2  G6/4 E6/2 -/2"};
+  const Part f_b2{
+      "Bb C Am Dm Gm C F C",
+      "D6/2 F6/2 Bb5/2 D6/2  E6/2 G6/2 C6/2 E6/2  A5/1 C6/1 E6/2 A6/2 E6/2  F6/4 D6/4 "
+      "G5/2 Bb5/2 D6/2 G6/2  G6/2 F6/1 E6/1 D6/2 C6/2  A5/2 C6/2 F6/2 A6/2  G6/2 E6/2 C6/2 -/2"};
+  const Part f_c{"Dm Am Bb F Gm C F F",
+                 "F6/2 E6/1 D6/1 A5/2 D6/2  C6/2 A5/2 E5/4  F5/1 Bb5/1 D6/2 F6/2 D6/2  C6/4 A5/4 "
+                 "Bb5/2 D6/2 G6/2 F6/2  E6/2 G6/2 C6/2 E6/2  F6/3 E6/1 D6/2 C6/2  A5/4 C6/2 -/2"};
+
+  // music_endlevel: a bright C major fanfare of 16 bars (34 s).
+  const Part c_win{"C F G C Am F G C",
+                   "G5/1 C6/1 E6/2 G6/3 E6/1  F6/2 A6/2 C6/4  D6/1 E6/1 F6/2 G6/2 B5/2  C6/6 -/2 "
+                   "A5/1 C6/1 E6/2 A6/3 G6/1  F6/2 E6/2 C6/4  B5/1 D6/1 G6/2 F6/2 D6/2  E6/6 -/2"};
+  const Part c_win2{"F G Em Am F G C C",
+                    "A5/2 C6/2 F6/2 A6/2  G6/2 B5/2 D6/4  E6/2 G6/2 B5/2 E6/2  C6/4 A5/4 "
+                    "F6/1 E6/1 F6/2 A6/2 F6/2  G6/2 F6/1 E6/1 D6/2 B5/2  C6/2 E6/2 G6/4  C6/6 -/2"};
+
+  return {
+      Formed("music_1", 125, true, {g_a, g_a2, g_b, g_b2, g_a, g_c}),
+      Formed("music_2", 132, true, {a_a, a_a2, a_b, a_b2, a_c, a_a, a_tag}),
+      Formed("music_bonus", 120, true, {f_a, f_a2, f_b, f_b2, f_a, f_c}),
+      Formed("music_endlevel", 112, false, {c_win, c_win2}),
+  };
+}
 
 }  // namespace
 
@@ -242,6 +329,7 @@ std::vector<Tune> Tunes() {
   const std::vector<ModInstrument> instruments = Instruments();
   std::vector<Tune> tunes;
   for (const Score& s : kScores) tunes.push_back({s.name, Compose(s, instruments)});
+  for (const Score& s : LevelScores()) tunes.push_back({s.name, Compose(s, instruments)});
   return tunes;
 }
 

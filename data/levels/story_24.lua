@@ -1,0 +1,46 @@
+-- Level 24: jars and strong boxes. Jars among boxes of strength 2.
+story_level[24] = {
+	size = { 18, 15 },
+	path = {   -- 37 squares
+		{ 0, 12 }, { 1, 12 }, { 2, 12 }, { 3, 12 }, { 3, 11 }, { 3, 10 }, { 3, 9 },
+		{ 3, 8 }, { 3, 7 }, { 3, 6 }, { 3, 5 }, { 3, 4 }, { 3, 3 }, { 4, 3 },
+		{ 5, 3 }, { 6, 3 }, { 7, 3 }, { 8, 3 }, { 9, 3 }, { 9, 4 }, { 9, 5 },
+		{ 9, 6 }, { 9, 7 }, { 9, 8 }, { 9, 9 }, { 10, 9 }, { 11, 9 }, { 12, 9 },
+		{ 13, 9 }, { 14, 9 }, { 14, 8 }, { 14, 7 }, { 14, 6 }, { 14, 5 }, { 15, 5 },
+		{ 16, 5 }, { 17, 5 },
+	},
+	predefined_element = {
+		{ 2, 10, 3, 0 },
+		{ 5, 2, 3, 0 },
+		{ 9, 10, 3, 0 },
+		{ 13, 8, 3, 0 },
+	},
+	predefined_bonus = {},
+	jar = {
+		{ 8, 0, 8 },
+		{ 20, 4, 8 },   -- the sky colour
+		{ 31, 0, 10 },
+	},
+
+	number_of_basic_elements = 4,
+	element_1_sprite = "element_base_1", element_2_sprite = "element_base_2",
+	element_3_sprite = "element_base_3", element_4_sprite = "element_base_4",
+	element_5_sprite = "element_base_5",
+	cb_capacity = 93,
+	music_number = 3,
+	field_animal_type = 1,
+	background_sprite = "level_back_orchard", next_background_sprite = "level_back_orchard",
+	max_time = 365000, start_time = 305000,
+	bonus_level_number = 0, award_life = 0, award_gold_coins = 0, award_photo = 0,
+	award_wallpaper = 0,
+	special_figure = {},
+	element_respawner = {},
+	bonus_respawner = {
+		{ type = 1, data = { 1,   2, 4, 15000, 1, 30 } },   -- now and then a score coin
+		{ type = 3, data = { 1,   3, 6, 18000, 1, 30 } },   -- now and then a bomb
+		{ type = 5, data = { 1,   3, 6, 20000, 1, 25 } },   -- now and then a box destroyer
+	},
+	--                13 14 15 16 17 18 19 20 21 22 23 24 25 26 27 28 29
+	big_chain      = { 3, 3, 3, 3, 1, 1, 0, 2, 3, 1, 1, 0, 3, 3, 1, 1, 2 },
+	gigantic_chain = { 1, 1, 1, 1, 3, 3, 2, 4, 3, 2, 2, 0, 1, 2, 2, 2, 3 },
+}

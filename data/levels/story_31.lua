@@ -1,0 +1,39 @@
+-- Level 31: locks. Locked pieces neither fall nor let the pet pass: a line through one
+-- breaks its lock.
+story_level[31] = {
+	size = { 18, 14 },
+	path = {   -- 27 squares
+		{ 0, 6 }, { 1, 6 }, { 2, 6 }, { 3, 6 }, { 4, 6 }, { 5, 6 }, { 5, 5 },
+		{ 5, 4 }, { 5, 3 }, { 6, 3 }, { 7, 3 }, { 8, 3 }, { 9, 3 }, { 10, 3 },
+		{ 10, 4 }, { 10, 5 }, { 10, 6 }, { 10, 7 }, { 10, 8 }, { 10, 9 }, { 11, 9 },
+		{ 12, 9 }, { 13, 9 }, { 14, 9 }, { 15, 9 }, { 16, 9 }, { 17, 9 },
+	},
+	predefined_element = {},
+	predefined_bonus = {
+		{ 3, 5, 6 },   -- a lock beside the trail
+		{ 6, 2, 6 },
+		{ 9, 4, 6 },
+		{ 11, 8, 6 },
+	},
+	jar = {},
+
+	number_of_basic_elements = 4,
+	element_1_sprite = "element_base_1", element_2_sprite = "element_base_2",
+	element_3_sprite = "element_base_3", element_4_sprite = "element_base_4",
+	element_5_sprite = "element_base_5",
+	cb_capacity = 100,
+	music_number = 1,
+	field_animal_type = 1,
+	background_sprite = "level_back_riverside", next_background_sprite = "level_back_riverside",
+	max_time = 285000, start_time = 225000,
+	bonus_level_number = 0, award_life = 0, award_gold_coins = 0, award_photo = 0,
+	award_wallpaper = 0,
+	special_figure = {},
+	element_respawner = {},
+	bonus_respawner = {
+		{ type = 1, data = { 1,   2, 4, 15000, 1, 30 } },   -- now and then a score coin
+	},
+	--                13 14 15 16 17 18 19 20 21 22 23 24 25 26 27 28 29
+	big_chain      = { 3, 3, 3, 3, 1, 1, 0, 2, 0, 1, 1, 0, 4, 3, 1, 1, 2 },
+	gigantic_chain = { 1, 1, 1, 1, 3, 3, 2, 4, 0, 2, 2, 0, 1, 2, 2, 2, 3 },
+}

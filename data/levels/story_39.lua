@@ -1,0 +1,80 @@
+-- Level 39: the river bend. Jars, locks and grass banks.
+story_level[39] = {
+	size = { 22, 18 },
+	path = {   -- 46 squares
+		{ 0, 10 }, { 1, 10 }, { 2, 10 }, { 3, 10 }, { 4, 10 }, { 4, 9 }, { 4, 8 },
+		{ 4, 7 }, { 4, 6 }, { 4, 5 }, { 4, 4 }, { 5, 4 }, { 6, 4 }, { 7, 4 },
+		{ 8, 4 }, { 9, 4 }, { 10, 4 }, { 10, 5 }, { 10, 6 }, { 10, 7 }, { 10, 8 },
+		{ 10, 9 }, { 10, 10 }, { 10, 11 }, { 10, 12 }, { 10, 13 }, { 10, 14 }, { 11, 14 },
+		{ 12, 14 }, { 13, 14 }, { 14, 14 }, { 15, 14 }, { 15, 13 }, { 15, 12 }, { 15, 11 },
+		{ 15, 10 }, { 15, 9 }, { 15, 8 }, { 15, 7 }, { 15, 6 }, { 16, 6 }, { 17, 6 },
+		{ 18, 6 }, { 19, 6 }, { 20, 6 }, { 21, 6 },
+	},
+	predefined_element = {
+		{ 12, 0, 11, 0 },   -- grass banks
+		{ 12, 1, 11, 0 },
+		{ 12, 2, 11, 0 },
+		{ 12, 3, 11, 0 },
+		{ 12, 4, 11, 0 },
+		{ 13, 0, 11, 0 },
+		{ 13, 1, 11, 0 },
+		{ 13, 2, 11, 0 },
+		{ 13, 3, 11, 0 },
+		{ 13, 4, 11, 0 },
+		{ 14, 0, 11, 0 },
+		{ 14, 1, 11, 0 },
+		{ 14, 2, 11, 0 },
+		{ 14, 3, 11, 0 },
+		{ 14, 4, 11, 0 },
+		{ 0, 13, 11, 0 },   -- grass
+		{ 0, 14, 11, 0 },
+		{ 0, 15, 11, 0 },
+		{ 0, 16, 11, 0 },
+		{ 0, 17, 11, 0 },
+		{ 1, 13, 11, 0 },
+		{ 1, 14, 11, 0 },
+		{ 1, 15, 11, 0 },
+		{ 1, 16, 11, 0 },
+		{ 1, 17, 11, 0 },
+		{ 2, 13, 11, 0 },
+		{ 2, 14, 11, 0 },
+		{ 2, 15, 11, 0 },
+		{ 2, 16, 11, 0 },
+		{ 2, 17, 11, 0 },
+		{ 3, 13, 11, 0 },
+		{ 3, 14, 11, 0 },
+		{ 3, 15, 11, 0 },
+		{ 3, 16, 11, 0 },
+		{ 3, 17, 11, 0 },
+	},
+	predefined_bonus = {
+		{ 10, 9, 6 },
+		{ 15, 7, 6 },
+	},
+	jar = {
+		{ 13, 0, 10 },
+		{ 30, 2, 10 },
+	},
+
+	number_of_basic_elements = 4,
+	element_1_sprite = "element_base_1", element_2_sprite = "element_base_2",
+	element_3_sprite = "element_base_3", element_4_sprite = "element_base_4",
+	element_5_sprite = "element_base_5",
+	cb_capacity = 100,
+	music_number = 1,
+	field_animal_type = 1,
+	background_sprite = "level_back_riverside", next_background_sprite = "level_back_riverside",
+	max_time = 430000, start_time = 370000,
+	bonus_level_number = 0, award_life = 0, award_gold_coins = 0, award_photo = 0,
+	award_wallpaper = 0,
+	special_figure = {},
+	element_respawner = {},
+	bonus_respawner = {
+		{ type = 1, data = { 1,   2, 4, 15000, 1, 30 } },   -- now and then a score coin
+		{ type = 3, data = { 1,   3, 6, 18000, 1, 30 } },   -- now and then a bomb
+		{ type = 6, data = { 1,   4, 7, 20000, 2, 25 } },   -- a lock now and then, at most two in view
+	},
+	--                13 14 15 16 17 18 19 20 21 22 23 24 25 26 27 28 29
+	big_chain      = { 3, 3, 3, 3, 1, 1, 0, 2, 0, 1, 1, 0, 4, 3, 1, 1, 2 },
+	gigantic_chain = { 1, 1, 1, 1, 3, 3, 2, 4, 0, 2, 2, 0, 1, 2, 2, 2, 3 },
+}
