@@ -74,22 +74,45 @@ differ() {
     -compose difference -composite -colorspace gray -format "%[fx:mean]" info:
 }
 above() { awk -v v="$1" -v t="$2" 'BEGIN { exit !(v > t) }'; }
-# Takes picture $1 until the check "$2" (a function of the picture's name) holds, for up to
-# 10 s: the window fades in and out by time, whatever the frame rate. Fails with $3.
+# Takes picture $1 until the check "$2" (a function of the picture's name) holds, then until
+# two pictures in a row agree, so that a fade's last steps are over too; up to 10 s, as the
+# windows fade by time whatever the frame rate. Fails with $3 and what "$4" reports.
 shot_until() {
   local deadline=$((SECONDS + 10))
   until shot "$1"; "$2" "$1"; do
     [ $SECONDS -lt $deadline ] || fail "$3 ($("$4" "$1"))"
     sleep 0.2
   done
+  until sleep 0.2; shot "$1.next"; above 0.002 "$(differ "$1" "$1.next" "$medium")"; do
+    [ $SECONDS -lt $deadline ] || fail "$3: the picture does not settle"
+    mv "$tmp/$1.next.png" "$tmp/$1.png"
+  done
+  rm -f "$tmp/$1.next.png"
+  if [ -n "${MENU_SHOTS:-}" ]; then cp "$tmp/$1.png" "$MENU_SHOTS/" && rm -f "$MENU_SHOTS/$1.next.png"; fi
+  "$2" "$1" || fail "$3 ($("$4" "$1"))"
 }
 
 # --- Input -----------------------------------------------------------------------------
 # Held for a few frames: the game reads its input once a frame.
 press() {
   xdotool keydown "$1"
-  sleep 0.1
+  sleep 0.2
   xdotool keyup "$1"
+}
+# Escape until the log shows $1 for the $2-th time: a slow frame can miss a short press,
+# and the game logs what a press did within the frame that reads it.
+escape_until() {
+  local try
+  for try in 1 2 3; do
+    press Escape
+    local deadline=$((SECONDS + 4))
+    while [ $SECONDS -lt $deadline ]; do
+      [ "$(grep -cF -- "$1" "$log")" -ge "$2" ] && return
+      kill -0 "$pid" 2>/dev/null || fail "the game ended before the log showed $1"
+      sleep 0.2
+    done
+  done
+  fail "three presses of Escape never gave $1 ($2 times)"
 }
 # The cursor to "x y" of the game's picture (the window manager's frame left aside).
 point() {
@@ -101,7 +124,7 @@ click() {
   point "$1"
   sleep 0.3
   xdotool mousedown 1
-  sleep 0.15
+  sleep 0.25
   xdotool mouseup 1
   sleep 0.1
   park
@@ -183,16 +206,14 @@ box_report() {
 menu_report() { echo "inside $(mean "$1" "$tiny_inside"); medium box differs by $(differ "$1" menu "$medium"), question band by $(differ "$1" menu "$question") from the menu"; }
 
 # Escape opens the menu; resume closes it with no result and play goes on.
-press Escape
-wait_for_count "$opened" 1
+escape_until "$opened" 1
 shot_until menu menu_shows "Escape showed no in-game menu" box_report
 click "$resume"
 wait_for_count "$closed 0" 1
 shot_until resumed menu_gone "the menu stayed on the screen after resume" box_report
 
 # The menu again (only play reads Escape): options, its window, done.
-press Escape
-wait_for_count "$opened" 2
+escape_until "$opened" 2
 shot_until menu2 menu_shows "Escape after resume showed no menu" box_report
 click "$options"
 shot_until options unlike_menu "options showed no options window" menu_report
@@ -209,13 +230,11 @@ shot_until after_options like_menu "the menu did not come back after done" menu_
 [ "$(grep -cF "$closed" "$log")" = 1 ] || fail "done in the options closed the menu too"
 
 # Escape in the menu cancels it (2).
-press Escape
-wait_for_count "$closed 2" 1
+escape_until "$closed 2" 1
 shot_until cancelled menu_gone "the menu stayed on the screen after Escape" box_report
 
 # Help: no help window is given to the menu, so its button does nothing.
-press Escape
-wait_for_count "$opened" 3
+escape_until "$opened" 3
 shot_until menu3 menu_shows "the third Escape showed no menu" box_report
 # The help button is drawn faded: less contrast than the options button beside it.
 contrast() {
