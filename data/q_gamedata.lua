@@ -7,6 +7,8 @@ dofile("game_start.lua")
 dofile("levels/levels.lua")
 dofile("intro.lua")
 dofile("trophies_screen.lua")
+dofile("map_data.lua")
+dofile("comics.lua")
 dofile("level_bonuses.lua") -- after the constants it reads
 dofile("windows_data.lua")
 dofile("tips.lua")

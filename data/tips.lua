@@ -61,7 +61,7 @@ WinTips = {
   STONE = tip("STONE", FIELD, true, 300),
   HELPER_REMINDER = tip("HELPER_REMINDER", HELPERS[1], true, 1000),
   PROGRESS = tip("PROGRESS", MINIMAP, true, 500),
-  NOTIME = tip("NOTIME", TIMER, true, 500),
+  NOTIME = tip("NOTIME", { 400, 545 }, true, 500), -- the map's "No timer" button
   -- The mosaic explains itself even to a player who switched tips off.
   MOSAIC = tip("MOSAIC", { 400, 300 }, false, 300, true),
   LONG_LINE = tip("LONG_LINE", FIELD, true, 300),

@@ -4,6 +4,7 @@
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
 
+#include <csignal>
 #include <cstdio>
 
 namespace platform {
@@ -48,6 +49,9 @@ int OnError(Display* display, XErrorEvent* event) {
 void DisplayWatch_Start(SDL_Window* window) {
   DisplayWatch_Stop();
   g_watch.lost = nullptr;
+  // A write to a display socket the server has closed raises SIGPIPE, which would end the
+  // game before Xlib reports the loss and the exit path could save.
+  std::signal(SIGPIPE, SIG_IGN);
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
   if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;

@@ -266,7 +266,7 @@ texts.TIPS = {
   STONE = { "Stones never fall. Use a", "pick or a bomb on them." },
   HELPER_REMINDER = { "Your helpers are ready!", "Click one to use it." },
   PROGRESS = { "The map shows how far the", "path is open." },
-  NOTIME = { "No timer here: play this", "level as long as you like." },
+  NOTIME = { "No timer: this button plays", "a level as long as you like." },
   MOSAIC = { "Drag the pieces into place", "to put the picture together." },
   LONG_LINE = { "Long lines blast the pieces", "around their last square!" },
 }

@@ -10,7 +10,9 @@
 #include "engine/media/interfaces.h"
 #include "game/core/module_manager.h"
 #include "game/play/game_factory.h"
+#include "game/screens/comics_screen.h"
 #include "game/screens/intro.h"
+#include "game/screens/story_map.h"
 #include "game/screens/trophies_screen.h"
 #include "game/screens/mosaic.h"
 #include "game/screens/wallpapers.h"
@@ -51,8 +53,12 @@ TRV_I_Module* ModuleDispatcher::buildModule(int moduleId) {
   switch (moduleId) {
     case MODULE_INTRO:
       return new T_Intro;
+    case MODULE_MAP:
+      return new T_Map;
     case MODULE_GAME:
       return createGameModule();  // started at the profile's level
+    case MODULE_COMICS:
+      return new ComicsScreen;
     case MODULE_TROPHIES:
       return new TTropiesScreen;
     case MODULE_WALLPAPERS:

@@ -1017,4 +1017,47 @@ inline constexpr const char* kWallpaperScreenSounds[] = {
 inline constexpr const char* kWallpaperScreenMessages[] = {kMessageWallpaperSet,
                                                            kMessageWallpaperNotSet};
 
+// The story map. The game data's map_data gives the leaves, the reach of a click, the 50
+// footprints { x, y, angle, foot, flip } and the particles' place; the map frees the two
+// textures by name when it goes, so only its own pictures may sit on them.
+inline constexpr const char* kMapDataTable = "map_data";
+inline constexpr const char* kMapDataKeys[] = {"leaves", "precision_distance", "footprint",
+                                               "ps_play_coords"};
+inline constexpr const char* kMapBackground = "map_background";
+inline constexpr const char* kMapLinen = "map_linen";
+inline constexpr const char* kMapRoot = "map_root";
+inline constexpr const char* kMapBranch1 = "map_branch_1";
+inline constexpr const char* kMapBranch2 = "map_branch_2";
+inline constexpr const char* kMapMagpiePads = "spr_magpie_pads";
+inline constexpr const char* kMapDogLeft = "map_dog_left_footprint";
+inline constexpr const char* kMapDogRight = "map_dog_right_footprint";
+inline constexpr const char* kMapManLeft = "map_man_left_footprint";
+inline constexpr const char* kMapManRight = "map_man_right_footprint";
+inline constexpr const char* kMapManLeftBright = "map_man_left_footprint_bright";
+inline constexpr const char* kMapManRightBright = "map_man_right_footprint_bright";
+inline constexpr const char* kMapMagpieAnim = "anim_magpie_breath";
+inline constexpr const char* kMapGirlAnim = "anim_girl";
+inline constexpr const char* kMapSprites[] = {
+    kMapBackground,    kMapLinen,          kMapRoot,       kMapBranch1, kMapBranch2,
+    kMapMagpiePads,    kMapDogLeft,        kMapDogRight,   kMapManLeft, kMapManRight,
+    kMapManLeftBright, kMapManRightBright, kMapMagpieAnim, kMapGirlAnim};
+inline constexpr const char* kMapTextures[] = {"map", "map_back"};
+inline constexpr const char* kMapPlayButton = "map_play";
+inline constexpr const char* kMapTimelessButton = "map_timeless";
+inline constexpr const char* kMapMenuButton = "map_menu";
+inline constexpr const char* kMapButtons[] = {kMapPlayButton, kMapTimelessButton, kMapMenuButton};
+inline constexpr const char* kFxMapLinenAppear = "map_linen_appear";  // must end
+inline constexpr const char* kPsMapPlay = "map_play";
+inline constexpr const char* kSoundMapDown = "map_down";
+
+// The comics. The game data's comics is a list of comics, each a list of page sprites
+// (1 the opening comic, 2 the final one); COMICS_DISABLED switches them off.
+inline constexpr const char* kComicsTable = "comics";
+inline constexpr const char* kComicsDisabled = "COMICS_DISABLED";
+inline constexpr int kComics = 2;
+inline constexpr const char* kComicsNextButton = "comics_next";
+inline constexpr const char* kComicsPrevButton = "comics_prev";
+inline constexpr const char* kComicsButtons[] = {kComicsNextButton, kComicsPrevButton};
+inline constexpr const char* kFxComicsChangePage = "comics_change_page";  // must end at alpha 0
+
 }  // namespace data_names

@@ -11,16 +11,19 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "engine/core/actions.h"
 #include "engine/core/ini.h"
 #include "engine/core/input.h"
 #include "engine/core/settings.h"
+#include "engine/core/timing.h"
 #include "engine/gui/gui.h"
 #include "engine/gui/window.h"
 #include "engine/media/cursor.h"
 #include "engine/media/font.h"
+#include "engine/media/interfaces.h"
 #include "engine/media/screen_transition.h"
 #include "engine/media/sound.h"
 #include "engine/media/video.h"
@@ -29,6 +32,16 @@
 #include "platform/hge.h"
 #include "platform/input.h"
 #include "tests/support/snapshot_bmp.h"
+#include "tests/support/synthetic_input.h"
+
+// Pixels in a square of half-size r round (x, y) that the test counts.
+template <class Test>
+int Count(const fixture::SnapshotBmp& shot, int x, int y, int r, Test test) {
+  int n = 0;
+  for (int j = y - r; j <= y + r; ++j)
+    for (int i = x - r; i <= x + r; ++i) n += test(shot.At(i, j));
+  return n;
+}
 
 class ShippedDisplay : public testing::Test {
  protected:
@@ -102,10 +115,50 @@ class ShippedDisplay : public testing::Test {
     return fixture::SnapshotBmp(path);
   }
 
+  // Frames of the real loop, each a whole scene of the module as the engine draws it, with
+  // the mouse at (x, y) and the left button as given, until done answers true (false when
+  // 600 frames came first).
+  bool RunModule(TRV_I_Module& module, const std::function<bool()>& done, int x, int y,
+                 bool left = false) {
+    int frames = 0;
+    bool reached = false;
+    frame() = [&] {
+      fixture::MoveMouse(x, y);
+      if (left != left_) {
+        fixture::LeftButton(left, x, y);
+        left_ = left;
+      }
+      TIME_SetDelta(16);
+      INP_Update();
+      CUR_Update();
+      platform::Input_FrameDone();
+      SCRCONV_Update();
+      hge_->Gfx_BeginScene();
+      VID_Clear(0, 0, 0);
+      module.Process();
+      SCRCONV_Draw();
+      hge_->Gfx_EndScene();
+      reached = done();
+      return reached || ++frames >= 600;
+    };
+    hge_->System_SetState(
+        HGE_FRAMEFUNC, +[] { return frame()(); });
+    EXPECT_TRUE(hge_->System_Start());
+    hge_->System_SetState(HGE_FRAMEFUNC, static_cast<hgeCallback>(nullptr));
+    frame() = nullptr;
+    return reached;
+  }
+
   HGE* hge_ = nullptr;
   std::filesystem::path old_, user_;
 
  private:
+  static std::function<bool()>& frame() {
+    static std::function<bool()> f;
+    return f;
+  }
+
+  bool left_ = false;
   std::string name_, dataFile_;
   const char* keepVariable_;
 };

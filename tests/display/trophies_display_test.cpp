@@ -26,9 +26,6 @@ namespace {
 
 using State = TTropiesScreen::State;
 
-std::function<bool()> g_frame;
-bool FrameThunk() { return g_frame(); }
-
 class TrophiesDisplay : public ShippedDisplay {
  protected:
   TrophiesDisplay()
@@ -45,38 +42,11 @@ class TrophiesDisplay : public ShippedDisplay {
   void TearDown() override {
     screen_.reset();
     while (!getModulManager().isEmpty()) getModulManager().popCommand();
-    g_frame = nullptr;
     ShippedDisplay::TearDown();
   }
 
-  // Frames of the real loop with the mouse at (x, y) and the left button as given, each a
-  // whole scene as the engine draws it, until done answers true.
   bool RunUntil(const std::function<bool()>& done, int x, int y, bool left = false) {
-    int frames = 0;
-    bool reached = false;
-    g_frame = [&] {
-      fixture::MoveMouse(x, y);
-      if (left != left_) {
-        fixture::LeftButton(left, x, y);
-        left_ = left;
-      }
-      TIME_SetDelta(16);
-      INP_Update();
-      CUR_Update();
-      platform::Input_FrameDone();
-      SCRCONV_Update();
-      hge_->Gfx_BeginScene();
-      VID_Clear(0, 0, 0);
-      screen_->Process();
-      SCRCONV_Draw();
-      hge_->Gfx_EndScene();
-      reached = done();
-      return reached || ++frames >= 600;
-    };
-    hge_->System_SetState(HGE_FRAMEFUNC, FrameThunk);
-    EXPECT_TRUE(hge_->System_Start());
-    hge_->System_SetState(HGE_FRAMEFUNC, static_cast<hgeCallback>(nullptr));
-    return reached;
+    return RunModule(*screen_, done, x, y, left);
   }
   bool RunFrames(int n, int x, int y, bool left = false) {
     return RunUntil([&] { return --n <= 0; }, x, y, left);
@@ -87,19 +57,10 @@ class TrophiesDisplay : public ShippedDisplay {
 
   T_TamberlinProfile* profile_ = nullptr;
   std::unique_ptr<TTropiesScreen> screen_;
-  bool left_ = false;
 };
 
 bool IsParchment(const fixture::Rgb& c) { return c.r > 225 && c.g > 200 && c.b > 150; }
 bool IsInk(const fixture::Rgb& c) { return c.r < 140 && c.g < 110 && c.b < 90; }
-// Pixels in a square of half-size r round (x, y) that the test counts.
-template <class Test>
-int Count(const fixture::SnapshotBmp& shot, int x, int y, int r, Test test) {
-  int n = 0;
-  for (int j = y - r; j <= y + r; ++j)
-    for (int i = x - r; i <= x + r; ++i) n += test(shot.At(i, j));
-  return n;
-}
 
 TEST_F(TrophiesDisplay, TheCabinetShowsTheOwnedTrophiesAndTheHintUnderTheCursor) {
   for (int t : {0, 6, 8, 12}) profile_->trophies[t] = 1;

@@ -154,6 +154,12 @@ TEST(Datacheck, EachBrokenRuleIsNamedWithItsEntry) {
        "motion)"},
       {"FX.emerald_spark.counter[6] = -10000", "",
        "FX.emerald_spark: the counter needs a stop frame"},
+      // the map's footprints and the comics' pages
+      {"", "map_data.footprint[50] = nil", "map_data.footprint[50][1]: a whole number is needed"},
+      {"", "comics[2] = {}", "comics[2]: a comic needs at least one page"},
+      {"", "comics[1][1] = 'nope'", "comics[1][1]: sprite \"nope\" is not in SPRITES"},
+      {"FX.map_linen_appear = { pos = { 0, 0, 0, 0 } }", "",
+       "FX.map_linen_appear: must end: stopflags bit 1 with a lifetime, or bit 2 with a motion"},
       {"", "table.remove(trophies_screen.gui, 17)",
        "trophies_screen.gui: id 16 must be a hint (type 1 or 2)"},
       {"", "trophies_screen.gui[3].name = 'nope'",

@@ -1019,6 +1019,31 @@ void CheckTrophiesScreen(Context& c) {
   NeedSound(c, data_names::kMusicBonus);
 }
 
+// The story map and the comics: the map's pictures and the textures it frees by name, the
+// buttons of both screens, the cloth's drop and the page turn they wait for, the map's
+// particles and sounds.
+void CheckMapAndComics(Context& c) {
+  LuaNode sprites = c.Global("SPRITES");
+  for (const char* name : data_names::kMapSprites) NeedSprite(c, sprites, name);
+  for (const char* name : data_names::kMapTextures) {
+    if (!c.Global("TEXTURES").Field(name).IsString()) {
+      c.Fail(c.Global("TEXTURES"), "texture " + Quote(name) + " is missing");
+    }
+  }
+  LuaNode buttons = c.Global("gui_ld").Field("BUTTONS");
+  for (const char* name : data_names::kMapButtons) {
+    if (!buttons.Field(name).IsTable()) c.Fail(buttons, "button " + Quote(name) + " is missing");
+  }
+  for (const char* name : data_names::kComicsButtons) {
+    if (!buttons.Field(name).IsTable()) c.Fail(buttons, "button " + Quote(name) + " is missing");
+  }
+  NeedEndingEffect(c, data_names::kFxMapLinenAppear);
+  NeedEndingEffect(c, data_names::kFxComicsChangePage);
+  NeedParticleSystem(c, data_names::kPsMapPlay);
+  NeedSound(c, data_names::kSoundMapDown);
+  NeedSound(c, data_names::kMusicBonus);
+}
+
 void CheckRequiredNames(Context& c) {
   CheckPieceNames(c);
   CheckPlayNames(c);
@@ -1097,6 +1122,7 @@ void CheckEngineData(lua_State* L, const std::string& dataDir, std::vector<std::
   CheckSummaryImages(c);
   CheckRequiredNames(c);
   CheckTrophiesScreen(c);
+  CheckMapAndComics(c);
   if (!names) return;
   names->sprites = c.sprites;
   for (const std::string& k : c.Global("gui_ld").Field("BUTTONS").Keys()) names->buttons.insert(k);
@@ -1213,6 +1239,39 @@ void CheckTrophiesScreenTable(Context& c, const EngineNames& names) {
   }
 }
 
+// The map's table: leaves of placed sprites, a reach, the 50 footprints of five whole
+// numbers and the particles' place; the comics: each a list of at least one page sprite,
+// and the switch that turns them off.
+void CheckMapAndComicsTables(Context& c, const EngineNames& names) {
+  LuaNode map = c.Global(data_names::kMapDataTable);
+  LuaNode leaves = map.Field("leaves");
+  for (int i = 1; i <= leaves.Length(); ++i) {
+    LuaNode leaf = leaves.At(i);
+    for (const char* key : {"x", "y", "angle", "hscale", "vscale"}) {
+      if (!leaf.Field(key).IsNumber()) c.Fail(leaf.Field(key), "a number is needed");
+    }
+    NeedName(c, leaf.Field("image"), names.sprites, "sprite", "SPRITES");
+  }
+  if (!map.Field("precision_distance").IsNumber() || map.Field("precision_distance").Num() <= 0)
+    c.Fail(map.Field("precision_distance"), "a distance above 0 is needed");
+  LuaNode prints = map.Field("footprint");
+  for (int i = 1; i <= data_names::kStoryLevels; ++i) {
+    for (int k = 1; k <= 5; ++k) NeedInt(c, prints.At(i).At(k));
+  }
+  for (int k = 1; k <= 2; ++k) NeedInt(c, map.Field("ps_play_coords").At(k));
+  LuaNode comics = c.Global(data_names::kComicsTable);
+  for (int n = 1; n <= data_names::kComics; ++n) {
+    LuaNode comic = comics.At(n);
+    if (comic.Length() < 1) c.Fail(comic, "a comic needs at least one page");
+    for (int p = 1; p <= comic.Length(); ++p) {
+      NeedName(c, comic.At(p), names.sprites, "sprite", "SPRITES");
+    }
+  }
+  LuaNode disabled = c.Global(data_names::kComicsDisabled);
+  if (!disabled.IsBool() && !disabled.IsNumber())
+    c.Fail(disabled, "a boolean is needed, found " + disabled.TypeName());
+}
+
 }  // namespace
 
 void CheckGameData(lua_State* L, std::vector<std::string>& problems, const EngineNames& names) {
@@ -1224,6 +1283,7 @@ void CheckGameData(lua_State* L, std::vector<std::string>& problems, const Engin
   }
   CheckGameConstants(c, names);
   CheckTrophiesScreenTable(c, names);
+  CheckMapAndComicsTables(c, names);
   LuaNode pictures = c.Global(data_names::kGameStartSprites);
   for (int i = 1; i <= data_names::kStoryLevels; ++i) {
     if (pictures.At(i).Str().empty()) {
