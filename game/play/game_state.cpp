@@ -216,16 +216,20 @@ bool T_Game::OnCloseRequest() {
 
 bool T_Game::processDialogs() {
   // A dialog that has closed with its first button does what that button says.
-  auto run = [](TRV_Window& dialog, bool& shown, void (*onFirst)()) {
+  auto run = [](TRV_Window& dialog, bool& shown, void (*onFirst)(), const char* name) {
     dialog.Process();
     if (dialog.IsFinished()) {
-      if (dialog.GetResult(nullptr) == TRV_WIN_RESULT_FIRST) onFirst();
+      const int result = dialog.GetResult(nullptr);
+      LOG_Module(LOG_INFO, kTag, "processDialogs", "%s closed with %d", name, result);
+      if (result == TRV_WIN_RESULT_FIRST) onFirst();
       shown = false;
     }
     return true;
   };
-  if (exitWindowShown) return run(exitWindow, exitWindowShown, confirmExit);
-  if (ingameWindowShown) return run(ingameWindow, ingameWindowShown, queueAbortToMainMenu);
+  if (exitWindowShown) return run(exitWindow, exitWindowShown, confirmExit, "exit dialog");
+  if (ingameWindowShown) {
+    return run(ingameWindow, ingameWindowShown, queueAbortToMainMenu, "in-game menu");
+  }
   return false;
 }
 

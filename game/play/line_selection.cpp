@@ -80,6 +80,7 @@ void T_Game::handleLineInput() {
   if (menuButton.WasClicked() || escape) {
     ingameWindowShown = true;
     ingameWindow.Open();
+    LOG_Module(LOG_INFO, kTag, "handleLineInput", "in-game menu opened");
   }
   useClickedHelpers();
   if (shuffleState != 0) return;
