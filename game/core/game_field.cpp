@@ -202,6 +202,7 @@ void GameField::load(const TRV_LuaValue& level, const std::string& levelName) {
       LOG_Module(LOG_WARNING, kTag, "Load", "%s: size %d x %d kept to %d x %d", levelName.c_str(),
                  f.width, f.height, width, height);
   }
+  path.clear();  // a level loaded again replaces its path, never extends it
   for (size_t k = 0; k < f.path.size(); ++k) {
     if (inField(f.path[k])) {
       path.push_back(f.path[k]);

@@ -18,7 +18,10 @@
 namespace {
 
 constexpr int kBasicColors = 5;
-std::array<std::string, kBasicColors> g_baseSpriteNames;
+// The shipped pieces until a level names its own, so a field filled before its level is
+// set up never asks for a sprite with no name.
+std::array<std::string, kBasicColors> g_baseSpriteNames = {
+    "element_base_1", "element_base_2", "element_base_3", "element_base_4", "element_base_5"};
 
 constexpr TRV_Color kOpaqueWhite(255, 255, 255, 255);
 

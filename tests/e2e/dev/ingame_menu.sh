@@ -257,14 +257,14 @@ click "$stay"
 shot_until after_stay like_menu "the menu did not come back after stay" menu_report
 [ "$(grep -cF "$closed" "$log")" = 2 ] || fail "stay closed the menu"
 
-# Abort, leave: the menu closes with 3 and the game queues the main menu, which does not
-# exist yet (the dispatcher says so); the program goes on.
+# Abort, leave: the menu closes with 3 and the game hands over to the main menu; the
+# program goes on.
 click "$abort"
 shot_until question2 asks "the second abort showed no question" menu_report
-missing=$(grep -cF "module 1 does not exist" "$log")
+menus=$(grep -cF "A0_MAINMENU.T_MainMenu: built" "$log")
 click "$leave"
 wait_for_count "$closed 3" 1
-wait_for_count "module 1 does not exist" $((missing + 1))
+wait_for_count "A0_MAINMENU.T_MainMenu: built" $((menus + 1))
 sleep 0.5
 kill -0 "$pid" 2>/dev/null || fail "the program ended after leaving the level"
 stop_game
